@@ -1,0 +1,5 @@
+# The programs look for content in ../share/quillane, seen from themselves. In the build tree that folder links to the
+# authored content, so an edit shows at the next launch, and it holds what the build makes or copies.
+set(QUILLANE_SHARE_DIR ${PROJECT_BINARY_DIR}/share/quillane)
+file(MAKE_DIRECTORY ${QUILLANE_SHARE_DIR})
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${QUILLANE_SHARE_DIR}/content SYMBOLIC)
