@@ -3,3 +3,6 @@
 set(QUILLANE_SHARE_DIR ${PROJECT_BINARY_DIR}/share/quillane)
 file(MAKE_DIRECTORY ${QUILLANE_SHARE_DIR})
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${QUILLANE_SHARE_DIR}/content SYMBOLIC)
+
+find_file(QUILLANE_FONT Dosis-ExtraBold.otf PATHS /usr/share/fonts/opentype/dosis DOC "From the package fonts-dosis" REQUIRED)
+file(COPY ${QUILLANE_FONT} DESTINATION ${QUILLANE_SHARE_DIR}/fonts FOLLOW_SYMLINK_CHAIN)
