@@ -1,0 +1,40 @@
+#include "platform/picture/snapshot.hpp"
+
+#include "engine/core/globals.hpp"
+#include "platform/picture/painter.hpp"
+#include "platform/picture/software_target.hpp"
+
+#include <SDL_image.h>
+
+namespace Platform {
+
+Snapshot::Snapshot(const Engine::DrawList& list)
+    : _surface(
+          Own(SDL_CreateRGBSurfaceWithFormat(0, list.ScreenSize().x, list.ScreenSize().y, 32, SDL_PIXELFORMAT_XRGB8888),
+              SDL_FreeSurface, "Cannot make a picture of this size")) {
+    SoftwareTarget target(*_surface);
+    Painter(Engine::Global<Font>(), Painter::StillPicture).Paint(list, target);
+}
+
+Snapshot Snapshot::LoadPng(const std::string& path) {
+    const std::string failure = "Cannot read " + path;
+    const auto loaded = Own(IMG_Load(path.c_str()), SDL_FreeSurface, failure);
+    return Snapshot(Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_XRGB8888, 0), SDL_FreeSurface, failure));
+}
+
+void Snapshot::SavePng(const std::string& path) const {
+    if (IMG_SavePNG(_surface.get(), path.c_str()) != 0) {
+        ThrowSdlError("Cannot write " + path);
+    }
+}
+
+Engine::Vec2Int Snapshot::Size() const {
+    return {_surface->w, _surface->h};
+}
+
+std::uint32_t Snapshot::At(Engine::Vec2Int position) const {
+    const auto* pixels = static_cast<const Pixel*>(_surface->pixels);
+    return pixels[(_surface->h - 1 - position.y) * (_surface->pitch / sizeof(Pixel)) + position.x] & 0xFFFFFF;
+}
+
+} // namespace Platform
