@@ -1,0 +1,14 @@
+#include "engine/runtime/engine_types.hpp"
+
+#include "engine/content/type_table.hpp"
+#include "engine/runtime/layer_settings.hpp"
+#include "engine/scopes/lifetime_scope.hpp"
+
+namespace Engine {
+
+void RegisterEngineTypes(TypeTable& types) {
+    types.Add<LayerSettings>();
+    types.Add<LifetimeScope>();
+}
+
+} // namespace Engine

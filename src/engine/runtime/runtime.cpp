@@ -1,0 +1,62 @@
+#include "engine/runtime/runtime.hpp"
+
+#include "engine/async/scheduler.hpp"
+#include "engine/content/content.hpp"
+#include "engine/content/type_table.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+#include "engine/runtime/engine_types.hpp"
+#include "engine/runtime/layer_settings.hpp"
+#include "engine/scene/world.hpp"
+
+namespace Engine {
+
+Runtime::Runtime(const RuntimeOptions& options) {
+    Random::Seed(options.Seed);
+
+    TypeTable& types = Global<TypeTable>();
+    RegisterEngineTypes(types);
+    if (options.RegisterTypes) {
+        options.RegisterTypes(types);
+    }
+
+    Content& content = Global<Content>();
+    for (const std::string& folder : options.ContentFolders) {
+        content.AddFolder(folder);
+    }
+    content.FindRecord<LayerSettings>("Layers");
+}
+
+Runtime::~Runtime() {
+    Global<World>().DestroyAll();
+    Global<Scheduler>().CancelAll();
+    Global<Content>().Clear();
+}
+
+void Runtime::Frame(double seconds) {
+    Clock& clock = Global<Clock>();
+    World& world = Global<World>();
+    Scheduler& scheduler = Global<Scheduler>();
+
+    clock.BeginFrame(seconds);
+    // input events
+    world.StartDue();
+    while (clock.TakeStep()) {
+        world.FixedUpdate();
+        scheduler.BeginStep();
+        // physics step and contacts
+        scheduler.ResumeStepWaits();
+    }
+    world.Update();
+    scheduler.ResumeTimedWaits();
+    // tweens
+
+    // animators
+    world.LateUpdate();
+    world.DestroyDue();
+    // interpolation
+
+    // drawing
+}
+
+} // namespace Engine

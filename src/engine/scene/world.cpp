@@ -1,0 +1,140 @@
+#include "engine/scene/world.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/type_name.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace Engine {
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    return FindFirst([&](const GameObject& object) { return object.IsActiveInHierarchy() && object.HasTag(tag); });
+}
+
+Resolver* World::NearestResolver(const GameObject& object) const {
+    for (const GameObject* holder = &object; holder; holder = holder->Parent()) {
+        if (holder->_resolver) {
+            return holder->_resolver.Get();
+        }
+    }
+    const Scene& scene = object.GetScene();
+    return scene._resolver ? scene._resolver.Get() : _rootResolver.Get();
+}
+
+void World::AddResolver(GameObject& object, Resolver& resolver) {
+    for (Ref<Resolver>* place : {&object._resolver, &object.GetScene()._resolver, &_rootResolver}) {
+        if (!*place) {
+            *place = &resolver;
+        }
+    }
+}
+
+Scene& World::AddScene(std::unique_ptr<Scene> scene, ObjectList roots) {
+    Scene& added = *_scenes.emplace_back(std::move(scene));
+    try {
+        Admit(std::move(roots), nullptr, added, nullptr);
+    } catch (...) {
+        UnloadNow(added);
+        throw;
+    }
+    Guarded([&] { OnSceneLoaded.Raise(added); });
+    StartDue();
+    return added;
+}
+
+GameObject& World::AddObject(std::unique_ptr<GameObject> object, GameObject* parent, Scene& scene, Resolver* resolver) {
+    GameObject& added = *object;
+    ObjectList objects;
+    objects.push_back(std::move(object));
+    Admit(std::move(objects), parent, scene, resolver);
+    return added;
+}
+
+void World::Admit(ObjectList objects, GameObject* parent, Scene& scene, Resolver* resolver) {
+    std::vector<GameObject*> roots;
+    std::vector<Component*> active;
+    for (auto& object : objects) {
+        roots.push_back(&GameObject::Place(std::move(object), parent, &scene));
+        roots.back()->UpdateActivity(active);
+    }
+    std::ranges::sort(active, HookList::RunsBefore);
+    for (Component* component : active) {
+        component->_isHeld = component->ExecutionOrder() > ScopeExecutionOrder;
+    }
+    try {
+        for (Component* component : active) {
+            if (component->CanWake()) {
+                component->Wake();
+            }
+        }
+        for (GameObject* root : roots) {
+            InjectFrom(*root, resolver ? resolver : NearestResolver(*root));
+        }
+    } catch (...) {
+        DestroyNow(roots);
+        throw;
+    }
+    for (Component* component : active) {
+        component->_isHeld = false;
+    }
+    CallActivityHooks(std::move(active));
+}
+
+void World::InjectFrom(GameObject& object, Resolver* resolver) {
+    resolver = object._resolver ? object._resolver.Get() : resolver;
+    // By index: an injection may make a service that adds components or children.
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        Component& component = *object._components[i];
+        if (resolver) {
+            component.Inject(*resolver);
+        } else if (component._inject) {
+            throw ResolutionError(fmt::format("Cannot inject {} of '{}': there is no scope.",
+                                              SimpleName(typeid(component)), object.Name()));
+        }
+    }
+    for (std::size_t i = 0; i < object._children.size(); ++i) {
+        InjectFrom(*object._children[i], resolver);
+    }
+}
+
+void World::CallActivityHooks(std::vector<Component*> components) {
+    std::ranges::sort(components, HookList::RunsBefore);
+    for (Component* component : components) {
+        if (component->CanWake()) {
+            Guarded([&] { component->Wake(); }, component);
+        }
+    }
+    for (Component* component : components) {
+        component->UpdateLiveness();
+        if (!component->Object().IsActiveInHierarchy()) {
+            component->StopRoutines();
+        }
+    }
+}
+
+void World::Schedule(Component& component) {
+    if (!component._hasStarted) {
+        _starting.emplace_back(&component);
+        return;
+    }
+    for (HookList* list : {&_fixedUpdates, &_updates, &_lateUpdates}) {
+        list->Add(component);
+    }
+}
+
+void World::StartDue() {
+    while (!_starting.empty()) {
+        std::vector<Ref<Component>> due = std::exchange(_starting, {});
+        std::erase_if(due, [](const Ref<Component>& component) { return !component; });
+        std::ranges::sort(due, HookList::RunsBefore, &Ref<Component>::Get);
+        for (const Ref<Component>& component : due) {
+            if (component && component->_isLive && !std::exchange(component->_hasStarted, true)) {
+                Schedule(*component);
+                Guarded([&] { component->Start(); }, component.Get());
+            }
+        }
+    }
+}
+
+} // namespace Engine

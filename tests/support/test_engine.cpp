@@ -1,0 +1,63 @@
+#include "support/test_engine.hpp"
+
+#include "engine/content/content.hpp"
+#include "engine/content/scene_loading.hpp"
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+namespace Testing {
+
+TestEngine::TestEngine(std::function<void(Engine::TypeTable&)> registerTypes)
+    : _options{.ContentFolders = {QUILLANE_SHARE_DIR, _content.Path()},
+               .DataFolder = Data.Path(),
+               .RegisterTypes = std::move(registerTypes)} {
+    Relaunch();
+}
+
+void TestEngine::Write(const std::string& name, const std::string& yaml) {
+    _content.Write(name + ".yaml", yaml);
+    Engine::Global<Engine::Content>().AddFolder(_content.Path());
+}
+
+Engine::Scene& TestEngine::Load(const std::string& yaml) {
+    const std::string name = "Fixture" + std::to_string(++_sceneCount);
+    Write(name, yaml);
+    return Engine::LoadSceneNow(name);
+}
+
+void TestEngine::Relaunch() {
+    _runtime.emplace(_options);
+}
+
+void TestEngine::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        _runtime->Frame(1.0 / FramesPerSecond);
+    }
+}
+
+void TestEngine::Run(double seconds) {
+    Frames(static_cast<int>(std::lround(seconds * FramesPerSecond)));
+}
+
+bool TestEngine::RunUntil(const std::function<bool()>& isDone, double seconds) {
+    for (auto left = std::lround(seconds * FramesPerSecond); !isDone(); --left) {
+        if (left == 0) {
+            return false;
+        }
+        Frames();
+    }
+    return true;
+}
+
+Engine::GameObject& TestEngine::Find(std::string_view name) const {
+    Engine::GameObject* object =
+        Engine::Global<Engine::World>().FindFirst([&](const Engine::GameObject& other) { return other.Name() == name; });
+    if (!object) {
+        throw std::runtime_error("There is no object named '" + std::string(name) + "'.");
+    }
+    return *object;
+}
+
+} // namespace Testing

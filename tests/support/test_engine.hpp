@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/runtime/runtime.hpp"
+#include "engine/scene/world.hpp"
+#include "support/log_recorder.hpp"
+#include "support/temporary_folder.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Testing {
+
+/// The real engine on the shipped content, with a data folder of its own and a clock that the test steps.
+class TestEngine {
+public:
+    explicit TestEngine(std::function<void(Engine::TypeTable&)> registerTypes = nullptr);
+
+    /// Adds the record, template or scene `name`, or replaces the shipped one. Do so before it is first used.
+    void Write(const std::string& name, const std::string& yaml);
+    /// Loads a scene from its text.
+    Engine::Scene& Load(const std::string& yaml);
+    /// Ends the engine and starts it again on the same files.
+    void Relaunch();
+
+    void Frames(int count = 1);
+    void Run(double seconds);
+    /// Runs frames until `isDone`; false when that has not happened within `seconds`.
+    bool RunUntil(const std::function<bool()>& isDone, double seconds = 30);
+
+    /// The first object of that name, active or not; throws when there is none.
+    Engine::GameObject& Find(std::string_view name) const;
+    template <class T>
+    T& Find(std::string_view name) const {
+        return Find(name).Require<T>();
+    }
+
+    int FramesPerSecond = 60;
+    LogRecorder Log;
+    TemporaryFolder Data;
+
+private:
+    TemporaryFolder _content;
+    Engine::RuntimeOptions _options;
+    std::optional<Engine::Runtime> _runtime;
+    int _sceneCount = 0;
+};
+
+} // namespace Testing
