@@ -52,8 +52,8 @@ bool TestEngine::RunUntil(const std::function<bool()>& isDone, double seconds) {
 }
 
 Engine::GameObject& TestEngine::Find(std::string_view name) const {
-    Engine::GameObject* object =
-        Engine::Global<Engine::World>().FindFirst([&](const Engine::GameObject& other) { return other.Name() == name; });
+    Engine::GameObject* object = Engine::Global<Engine::World>().FindFirst(
+        [&](const Engine::GameObject& other) { return other.Name() == name; });
     if (!object) {
         throw std::runtime_error("There is no object named '" + std::string(name) + "'.");
     }

@@ -107,8 +107,9 @@ void Fields::Fail(std::string_view name, std::string_view message) const {
 void Fields::RejectUnknown() const {
     for (const Node& entry : _map.Value().Children) {
         if (std::ranges::find(_known, entry.Key) == _known.end()) {
-            _map.Child(entry).Fail(_known.empty() ? "unknown field; there are none here"
-                                                  : fmt::format("unknown field; known are {}", fmt::join(_known, ", ")));
+            _map.Child(entry).Fail(_known.empty()
+                                       ? "unknown field; there are none here"
+                                       : fmt::format("unknown field; known are {}", fmt::join(_known, ", ")));
         }
     }
 }

@@ -11,7 +11,8 @@
 namespace Engine {
 
 /// Names a template whose top object carries a `T`, and makes objects from it. Each is injected before it wakes, by
-/// the given container or else by its nearest scope; when that or the content fails, the call throws and leaves nothing.
+/// the given container or else by its nearest scope; when that or the content fails, the call throws and leaves
+/// nothing.
 template <class T = GameObject>
 class Prefab {
 public:

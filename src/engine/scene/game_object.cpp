@@ -67,7 +67,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 std::unique_ptr<GameObject> GameObject::Detach() {
     ObjectList& siblings = _parent ? _parent->_children : _scene->_roots;
     // From the back, where the short-lived objects are.
-    const auto found = std::find_if(siblings.rbegin(), siblings.rend(), [&](auto& other) { return other.get() == this; });
+    const auto found =
+        std::find_if(siblings.rbegin(), siblings.rend(), [&](auto& other) { return other.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*found);
     siblings.erase(std::prev(found.base()));
     return self;

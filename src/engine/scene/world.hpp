@@ -41,8 +41,8 @@ public:
     /// The first `T` on an active object, or null.
     template <class T>
     T* FindComponent() const {
-        const GameObject* holder =
-            FindFirst([](const GameObject& object) { return object.IsActiveInHierarchy() && object.GetComponent<T>(); });
+        const GameObject* holder = FindFirst(
+            [](const GameObject& object) { return object.IsActiveInHierarchy() && object.GetComponent<T>(); });
         return holder ? holder->GetComponent<T>() : nullptr;
     }
 
