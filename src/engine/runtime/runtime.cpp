@@ -5,6 +5,7 @@
 #include "engine/content/type_table.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
 #include "engine/runtime/engine_types.hpp"
 #include "engine/runtime/layer_settings.hpp"
 #include "engine/scene/world.hpp"
@@ -39,7 +40,7 @@ void Runtime::Frame(double seconds) {
     Scheduler& scheduler = Global<Scheduler>();
 
     clock.BeginFrame(seconds);
-    // input events
+    Global<Input>().Deliver();
     world.StartDue();
     while (clock.TakeStep()) {
         world.FixedUpdate();
