@@ -2,6 +2,7 @@
 
 #include "engine/content/content.hpp"
 #include "engine/content/scene_loading.hpp"
+#include "platform/headless/headless_devices.hpp"
 
 #include <cmath>
 #include <stdexcept>
@@ -29,6 +30,7 @@ Engine::Scene& TestEngine::Load(const std::string& yaml) {
 
 void TestEngine::Relaunch() {
     _runtime.emplace(_options);
+    Platform::ProvideHeadlessDevices();
 }
 
 void TestEngine::Frames(int count) {

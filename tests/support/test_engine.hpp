@@ -12,7 +12,8 @@
 
 namespace Testing {
 
-/// The real engine on the shipped content, with a data folder of its own and a clock that the test steps.
+/// The real engine on the shipped content, with headless devices, a data folder of its own and a clock that the test
+/// steps. `Global<Platform::HeadlessDevice>()` switches the network and tells what was opened or vibrated.
 class TestEngine {
 public:
     explicit TestEngine(std::function<void(Engine::TypeTable&)> registerTypes = nullptr);

@@ -9,11 +9,14 @@
 #include "engine/runtime/engine_types.hpp"
 #include "engine/runtime/layer_settings.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/services/device.hpp"
+#include "engine/storage/data_folder.hpp"
 
 namespace Engine {
 
 Runtime::Runtime(const RuntimeOptions& options) {
     Random::Seed(options.Seed);
+    Global<DataFolder>().Path = options.DataFolder;
 
     TypeTable& types = Global<TypeTable>();
     RegisterEngineTypes(types);
@@ -29,6 +32,9 @@ Runtime::Runtime(const RuntimeOptions& options) {
 }
 
 Runtime::~Runtime() {
+    if (Device* device = FindGlobal<Device>()) {
+        device->ReportQuit();
+    }
     Global<World>().DestroyAll();
     Global<Scheduler>().CancelAll();
     Global<Content>().Clear();

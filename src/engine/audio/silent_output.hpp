@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/audio/audio_output.hpp"
+#include "engine/core/ref.hpp"
+
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+/// Makes no sound, but lets each clip last as long as it would, in the engine's unscaled time.
+class SilentOutput final : public IAudioOutput {
+public:
+    struct Voice {
+        /// Seconds into the clip by now.
+        double Position() const;
+        bool IsPlaying() const;
+
+        Identity Source;
+        Ref<const AudioClip> Clip;
+        Playback Settings;
+        /// The clip was `MarkPosition` seconds in at the unscaled time `MarkTime`.
+        double MarkPosition = 0;
+        double MarkTime = 0;
+    };
+
+    void Play(Identity source, const AudioClip& clip, const Playback& playback) override;
+    void Adjust(Identity source, const Playback& playback) override;
+    void Stop(Identity source) override;
+    bool IsPlaying(Identity source) const override;
+
+    /// What has been started and not stopped, oldest first.
+    std::span<const Voice> Voices() const { return _voices; }
+
+private:
+    std::vector<Voice> _voices;
+};
+
+} // namespace Engine
