@@ -37,7 +37,8 @@ void SilentOutput::Stop(Identity source) {
 }
 
 bool SilentOutput::IsPlaying(Identity source) const {
-    return std::ranges::any_of(_voices, [&](const Voice& voice) { return voice.Source == source && voice.IsPlaying(); });
+    return std::ranges::any_of(_voices,
+                               [&](const Voice& voice) { return voice.Source == source && voice.IsPlaying(); });
 }
 
 } // namespace Engine

@@ -14,8 +14,8 @@ std::unique_ptr<OpenAlContext> OpenAlContext::OpenDefault() {
 }
 
 std::unique_ptr<OpenAlContext> OpenAlContext::OpenLoopback(int sampleRate) {
-    const std::array format{ALC_FREQUENCY,        sampleRate,    ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                            ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT};
+    const std::array format{ALC_FREQUENCY,   sampleRate,           ALC_FORMAT_CHANNELS_SOFT,
+                            ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT};
     auto opened = std::make_unique<OpenAlContext>(alcLoopbackOpenDeviceSOFT(nullptr), format);
     return opened->_context ? std::move(opened) : nullptr;
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include <memory>
 #include <span>
-
-struct ALCcontext;
-struct ALCdevice;
 
 namespace Platform {
 
