@@ -1,5 +1,7 @@
 #include "engine/graphics/sprite.hpp"
 
+#include "engine/content/node.hpp"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -26,7 +28,7 @@ Attributes TakeAttributes(std::string_view& text) {
         const std::size_t open = text.find_first_of("\"'");
         const std::size_t close = open == std::string_view::npos ? open : text.find(text[open], open + 1);
         if (close == std::string_view::npos) {
-            throw std::runtime_error("the <svg> tag does not end");
+            throw std::invalid_argument("the <svg> tag does not end");
         }
         attributes[text.substr(0, text.find_first_of("= \t\r\n"))] = text.substr(open + 1, close - open - 1);
         text.remove_prefix(close + 1);
@@ -51,15 +53,20 @@ std::vector<float> Numbers(std::string_view text) {
 
 } // namespace
 
+Sprite::Sprite(const ContentFile& file) try : Sprite(file.Name, file.Read()) {
+} catch (const std::invalid_argument& error) {
+    throw ContentError(fmt::format("{}: {}", file.Path, error.what()));
+}
+
 Sprite::Sprite(std::string name, std::string_view svg) : _name(std::move(name)) {
     constexpr std::string_view Root = "<svg";
     if (svg.find(Root) == std::string_view::npos) {
-        throw std::runtime_error("not an SVG document");
+        throw std::invalid_argument("not an SVG document");
     }
     svg.remove_prefix(svg.find(Root) + Root.size());
     Attributes attributes = TakeAttributes(svg);
     if (!svg.starts_with("/>") && svg.rfind("</svg>") == std::string_view::npos) {
-        throw std::runtime_error("the SVG document is cut short");
+        throw std::invalid_argument("the SVG document is cut short");
     }
 
     const std::vector<float> viewBox = Numbers(attributes["viewBox"]);
@@ -71,7 +78,7 @@ Sprite::Sprite(std::string name, std::string_view svg) : _name(std::move(name)) 
         _svgSize = {viewBox[2], viewBox[3]};
     }
     if (!(_svgSize.x > 0 && _svgSize.y > 0)) {
-        throw std::runtime_error("the <svg> tag needs a width and a height in pixels, or a viewBox");
+        throw std::invalid_argument("the <svg> tag needs a width and a height in pixels, or a viewBox");
     }
 
     const std::string wholeBox = fmt::format("0 0 {} {}", _svgSize.x, _svgSize.y);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/asset.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/tracked.hpp"
 
@@ -11,9 +12,12 @@ namespace Engine {
 /// An SVG picture, with its pivot at its centre. It holds no pixels: the painter makes them at the size it needs.
 class Sprite final : public Named {
 public:
+    static constexpr std::string_view Extension = ".svg";
     static constexpr float SvgPixelsPerUnit = 100;
 
-    /// Throws `std::runtime_error` when `svg` is not an SVG document with a size.
+    /// Throws a `ContentError` when the file is not an SVG document with a size.
+    explicit Sprite(const ContentFile& file);
+    /// Throws `std::invalid_argument` when `svg` is not an SVG document with a size.
     Sprite(std::string name, std::string_view svg);
 
     const std::string& Name() const override { return _name; }

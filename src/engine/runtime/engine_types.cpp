@@ -2,17 +2,29 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/content/type_table.hpp"
+#include "engine/graphics/animator.hpp"
+#include "engine/graphics/camera.hpp"
+#include "engine/graphics/sprite_mask.hpp"
+#include "engine/graphics/sprite_renderer.hpp"
+#include "engine/graphics/tilemap.hpp"
 #include "engine/runtime/layer_settings.hpp"
 #include "engine/scopes/lifetime_scope.hpp"
 
 namespace Engine {
 
 void RegisterEngineTypes(TypeTable& types) {
+    types.Add<Animator>();
+    types.Add<AnimatorController>();
+    types.Add<AnimatorOverrideController>();
     types.Add<AudioMixer>();
     types.Add<AudioMixerGroup>();
     types.Add<AudioSource>();
+    types.Add<Camera>();
     types.Add<LayerSettings>();
     types.Add<LifetimeScope>();
+    types.Add<SpriteMask>();
+    types.Add<SpriteRenderer>();
+    types.Add<Tilemap>();
 }
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/content/type_table.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/graphics/animator.hpp"
 #include "engine/input/input.hpp"
 #include "engine/runtime/engine_types.hpp"
 #include "engine/runtime/layer_settings.hpp"
@@ -58,12 +59,10 @@ void Runtime::Frame(double seconds) {
     scheduler.ResumeTimedWaits();
     // tweens
 
-    // animators
+    Animator::AdvanceAll();
     world.LateUpdate();
     world.DestroyDue();
     // interpolation
-
-    // drawing
 }
 
 } // namespace Engine

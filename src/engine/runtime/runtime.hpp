@@ -29,7 +29,7 @@ public:
     explicit Runtime(const RuntimeOptions& options);
     ~Runtime();
 
-    /// Runs one frame that took `seconds`.
+    /// Runs one frame that took `seconds`. Whoever wants to see it calls `DrawFrame` afterwards.
     void Frame(double seconds);
 
 private:

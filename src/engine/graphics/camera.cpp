@@ -1,0 +1,56 @@
+#include "engine/graphics/camera.hpp"
+
+#include "engine/content/fields.hpp"
+#include "engine/graphics/screen.hpp"
+
+namespace Engine {
+namespace {
+
+struct LiveCameras {
+    std::vector<Camera*> InOrderOfEnabling;
+};
+
+} // namespace
+
+Camera* Camera::Main() {
+    const std::vector<Camera*>& cameras = Global<LiveCameras>().InOrderOfEnabling;
+    return cameras.empty() ? nullptr : cameras.back();
+}
+
+void Camera::Describe(Fields& fields) {
+    fields("orthographicSize", _orthographicSize);
+    fields("backgroundColor", _backgroundColor);
+    if (_orthographicSize <= 0) {
+        fields.Fail("orthographicSize", "it must be above 0");
+    }
+}
+
+Rect Camera::PixelRect() const {
+    const Vec2 screen = Global<Screen>().Size();
+    return {_viewportRect.Min * screen, _viewportRect.Max * screen};
+}
+
+float Camera::Aspect() const {
+    const Vec2 size = PixelRect().Size();
+    return size.x / size.y;
+}
+
+Rect Camera::ViewBounds() const {
+    return Rect::Around(GetTransform().Position(), Vec2(Aspect(), 1) * (2 * _orthographicSize));
+}
+
+Affine Camera::WorldToScreen() const {
+    const Rect pixels = PixelRect();
+    return Affine::Translation(pixels.Center()) * Affine::Scaling(Vec2(pixels.Size().y / (2 * _orthographicSize))) *
+           Affine::Translation(-Vec2(GetTransform().Position()));
+}
+
+void Camera::OnEnable() {
+    Global<LiveCameras>().InOrderOfEnabling.push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(Global<LiveCameras>().InOrderOfEnabling, this);
+}
+
+} // namespace Engine

@@ -1,0 +1,16 @@
+#include "engine/graphics/renderer.hpp"
+
+#include "engine/content/fields.hpp"
+
+namespace Engine {
+
+void Renderer::Describe(Fields& fields) {
+    fields("color", _color);
+    fields("sortingOrder", _sortingOrder);
+}
+
+Affine Renderer::DrawnToWorld() const {
+    return Affine::Flattened(GetTransform().DrawnMatrix());
+}
+
+} // namespace Engine
