@@ -15,6 +15,11 @@ GameObject::GameObject(std::string name) : _name(std::move(name)) {
     _transform._object = this;
 }
 
+void GameObject::SetLayer(Layer layer) {
+    _layer = layer;
+    _transform.Invalidate();
+}
+
 void GameObject::SetActive(bool isActive) {
     if (std::exchange(_isActive, isActive) != isActive) {
         ApplyActivity();

@@ -29,7 +29,7 @@ public:
     void SetTag(std::string_view tag) { _tag = tag; }
     bool HasTag(std::string_view tag) const { return _tag == tag; }
     Layer GetLayer() const { return _layer; }
-    void SetLayer(Layer layer) { _layer = layer; }
+    void SetLayer(Layer layer);
     Transform& GetTransform() const { return _transform; }
 
     /// Its own switch.

@@ -145,8 +145,15 @@ Matrix Transform::DrawnMatrix() const {
     return drawn;
 }
 
+void Transform::RemoveWatcher(IPlacementWatcher& watcher) {
+    std::erase(_watchers, &watcher);
+}
+
 void Transform::Invalidate() {
     _isStale = true;
+    for (IPlacementWatcher* watcher : _watchers) {
+        watcher->OnPlacementChanged();
+    }
     for (const auto& child : Object().Children()) {
         child->GetTransform().Invalidate();
     }

@@ -6,6 +6,8 @@
 #include <glm/ext/quaternion_float.hpp>
 #include <glm/mat4x4.hpp>
 
+#include <vector>
+
 namespace Engine {
 
 using Quat = glm::quat;
@@ -18,6 +20,16 @@ inline constexpr Quat NoRotation{1, 0, 0, 0};
 Quat FromEulerAngles(Vec3 degrees);
 /// The inverse, each angle in [0, 360), and x within a quarter turn of zero.
 Vec3 ToEulerAngles(Quat rotation);
+
+/// Hears that an object's place in the world, its parent or its layer may have changed. It is told in the middle of
+/// the change, so it only takes a note.
+class IPlacementWatcher {
+public:
+    virtual void OnPlacementChanged() = 0;
+
+protected:
+    ~IPlacementWatcher() = default;
+};
 
 /// Where an object is, relative to its parent ("local") and in the world. Every object has exactly one.
 class Transform final : public Component {
@@ -60,12 +72,16 @@ public:
     /// `WorldMatrix` with the draw lag.
     Matrix DrawnMatrix() const;
 
+    /// A watcher must be removed before it ends.
+    void AddWatcher(IPlacementWatcher& watcher) { _watchers.push_back(&watcher); }
+    void RemoveWatcher(IPlacementWatcher& watcher);
+    /// Notes that its place in the world, and with it that of its descendants, has changed, and tells their watchers.
+    void Invalidate();
+
 private:
     friend class GameObject;
 
     bool HasDrawLag() const { return _lagOffset != Vec2(0) || _lagDegrees != 0; }
-    /// Notes that its place in the world, and with it that of its descendants, has changed.
-    void Invalidate();
 
     Vec3 _position{0};
     Quat _rotation = NoRotation;
@@ -74,6 +90,7 @@ private:
     float _lagDegrees = 0;
     mutable bool _isStale = true;
     mutable Matrix _world{1};
+    std::vector<IPlacementWatcher*> _watchers;
 };
 
 } // namespace Engine

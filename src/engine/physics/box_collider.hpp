@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/physics/collider.hpp"
+
+namespace Engine {
+
+/// A rectangle round the offset. Field: size.
+class BoxCollider final : public Collider {
+public:
+    /// In its object's own space.
+    Vec2 Size() const { return _size; }
+    void SetSize(Vec2 size);
+
+    void Describe(Fields& fields) override;
+
+private:
+    void Trace(std::vector<Figure>& figures) const override;
+
+    Vec2 _size{1};
+};
+
+} // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+namespace Engine {
+
+/// A convex piece of a collider: a polygon of either winding, or a circle round a single point.
+struct Figure {
+    static constexpr std::size_t MostCorners = 8;
+
+    static Figure Box(const Rect& rect) {
+        return {{rect.Min, Vec2(rect.Max.x, rect.Min.y), rect.Max, Vec2(rect.Min.x, rect.Max.y)}, 4};
+    }
+    static Figure Circle(Vec2 center, float radius) { return {{center}, 1, radius}; }
+
+    bool IsRound() const { return Count == 1; }
+    std::span<const Vec2> Corners() const { return {Points.data(), Count}; }
+
+    std::array<Vec2, MostCorners> Points;
+    std::size_t Count = 0;
+    float Radius = 0;
+};
+
+} // namespace Engine
