@@ -18,7 +18,11 @@ TestEngine::TestEngine(std::function<void(Engine::TypeTable&)> registerTypes)
 }
 
 void TestEngine::Write(const std::string& name, const std::string& yaml) {
-    _content.Write(name + ".yaml", yaml);
+    WriteFile(name + ".yaml", yaml);
+}
+
+void TestEngine::WriteFile(const std::string& fileName, const std::string& bytes) {
+    _content.Write(fileName, bytes);
     Engine::Global<Engine::Content>().AddFolder(_content.Path());
 }
 

@@ -20,6 +20,8 @@ public:
 
     /// Adds the record, template or scene `name`, or replaces the shipped one. Do so before it is first used.
     void Write(const std::string& name, const std::string& yaml);
+    /// The same for a sprite, a sound or any other file.
+    void WriteFile(const std::string& fileName, const std::string& bytes);
     /// Loads a scene from its text.
     Engine::Scene& Load(const std::string& yaml);
     /// Ends the engine and starts it again on the same files.
