@@ -12,6 +12,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/services/device.hpp"
 #include "engine/storage/data_folder.hpp"
+#include "engine/tween/tween_player.hpp"
 
 namespace Engine {
 
@@ -57,7 +58,7 @@ void Runtime::Frame(double seconds) {
     }
     world.Update();
     scheduler.ResumeTimedWaits();
-    // tweens
+    Global<TweenPlayer>().Advance();
 
     Animator::AdvanceAll();
     world.LateUpdate();
