@@ -28,6 +28,8 @@ protected:
     /// Is drawn from now on, at this place in the order. May be called again to move.
     void EnterStage(DrawLayer layer, int sortingOrder);
     void LeaveStage();
+    /// Counts up with each one made.
+    std::uint64_t Serial() const { return _serial; }
 
 private:
     friend class Stage;
