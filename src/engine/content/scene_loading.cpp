@@ -11,6 +11,10 @@
 namespace Engine {
 namespace {
 
+struct BrokenScene {
+    std::exception_ptr Error;
+};
+
 Task RunLoad(std::string name, std::function<void(float)> onProgress, Future<Ref<Scene>> result) {
     Ref<Scene> scene;
     try {
@@ -34,8 +38,21 @@ void Read(const Field& field, SceneReference& reference) {
 Scene& LoadSceneNow(const std::string& name) {
     Global<Content>().BeginSceneLoad();
     auto scene = std::make_unique<Scene>(name);
-    ObjectList roots = BuildScene(name, *scene);
-    return Global<World>().AddScene(std::move(scene), std::move(roots));
+    try {
+        ObjectList roots = BuildScene(name, *scene);
+        return Global<World>().AddScene(std::move(scene), std::move(roots));
+    } catch (const ContentError&) {
+        if (!FindGlobal<BrokenScene>()) {
+            Global<BrokenScene>().Error = std::current_exception();
+        }
+        throw;
+    }
+}
+
+void ThrowIfAnySceneWasBroken() {
+    if (const auto* broken = FindGlobal<BrokenScene>()) {
+        std::rethrow_exception(broken->Error);
+    }
 }
 
 Future<Ref<Scene>> LoadScene(SceneReference scene, std::function<void(float)> onProgress) {

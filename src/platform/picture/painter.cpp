@@ -103,7 +103,7 @@ std::span<const Draw::Command> FromLastCover(const DrawList& list, const Rect& s
 
 } // namespace
 
-Painter::Painter(const Font& font, int settleFrames) : _rasters(font, settleFrames), _dot(Vec2Int(1)) {
+Painter::Painter(int settleFrames) : _rasters(settleFrames), _dot(Vec2Int(1)) {
     *_dot.Row(0) = ToPixel(Colors::White);
 }
 

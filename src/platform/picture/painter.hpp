@@ -15,11 +15,9 @@ public:
     /// For a single picture, in which everything is rasterised at its exact size.
     static constexpr int StillPicture = 0;
 
-    Painter(const Font& font, int settleFrames);
+    explicit Painter(int settleFrames);
 
     void Paint(const Engine::DrawList& list, IPaintTarget& target);
-
-    const RasterCache& Rasters() const { return _rasters; }
 
 private:
     void Paint(const Engine::Draw::Quad& quad);

@@ -1,6 +1,8 @@
 #include "platform/picture/raster_cache.hpp"
 
+#include "engine/core/globals.hpp"
 #include "engine/core/log.hpp"
+#include "platform/picture/font.hpp"
 
 #include <SDL_image.h>
 
@@ -67,7 +69,7 @@ const Raster& RasterCache::OfText(std::string_view text, float pixelsPerEm, bool
     const int steps =
         std::max(Font::StepsPerPixel, static_cast<int>(std::lround(pixelsPerEm * shrink * Font::StepsPerPixel)));
     Raster& raster = Find(found->second, Vec2Int(steps), [&] {
-        Font::Line line = _font.Render(text, steps, isBold);
+        Font::Line line = Global<Font>().Render(text, steps, isBold);
         return Raster{std::move(line.Letters), static_cast<float>(steps) / Font::StepsPerPixel, line.Baseline};
     });
     raster.IsExact = std::abs(raster.Em - pixelsPerEm) * Font::StepsPerPixel < 0.51F;

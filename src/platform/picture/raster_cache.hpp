@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/graphics/sprite.hpp"
-#include "platform/picture/font.hpp"
+#include "platform/picture/bitmap.hpp"
 #include "platform/picture/sdl_handle.hpp"
 
 #include <array>
@@ -24,14 +24,15 @@ struct Raster {
 /// Throws `std::runtime_error` when the document cannot be drawn.
 SdlHandle<SDL_Surface> Rasterise(const Engine::Sprite& sprite, Engine::Vec2Int size);
 
-/// Makes sprites and texts into pixels at the size at which they appear, and keeps them within a budget.
+/// Makes sprites, and texts in this run's `Font`, into pixels at the size at which they appear, and keeps them within a
+/// budget.
 ///
 /// While something grows or shrinks, a raster of about the right size stands in; the exact one is made once a size has
 /// been asked for in a few frames in a row. A result is good until the next call.
 class RasterCache {
 public:
     /// With `settleFrames` 0 there are no stand-ins.
-    RasterCache(const Font& font, int settleFrames) : _font(font), _settleFrames(settleFrames) {}
+    explicit RasterCache(int settleFrames) : _settleFrames(settleFrames) {}
 
     /// Drops the rasters of sprites that are gone, and the least recently used beyond what such a screen needs.
     void BeginFrame(Engine::Vec2Int screenSize);
@@ -57,7 +58,6 @@ private:
     /// Drops the rasters last used before `frame`, and gives the last use of the oldest that is left.
     std::int64_t DropOlderThan(std::int64_t frame);
 
-    const Font& _font;
     int _settleFrames;
     std::unordered_map<Engine::Identity, Sizes> _sprites;
     /// Plain, then bold.

@@ -1,6 +1,5 @@
 #include "platform/picture/snapshot.hpp"
 
-#include "engine/core/globals.hpp"
 #include "platform/picture/painter.hpp"
 #include "platform/picture/software_target.hpp"
 
@@ -13,7 +12,7 @@ Snapshot::Snapshot(const Engine::DrawList& list)
           Own(SDL_CreateRGBSurfaceWithFormat(0, list.ScreenSize().x, list.ScreenSize().y, 32, SDL_PIXELFORMAT_XRGB8888),
               SDL_FreeSurface, "Cannot make a picture of this size")) {
     SoftwareTarget target(*_surface);
-    Painter(Engine::Global<Font>(), Painter::StillPicture).Paint(list, target);
+    Painter(Painter::StillPicture).Paint(list, target);
 }
 
 Snapshot Snapshot::LoadPng(const std::string& path) {

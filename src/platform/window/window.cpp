@@ -68,7 +68,7 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const WindowOptions& options, const Font& font) : _painter(font, Painter::MovingPicture) {
+Window::Window(const WindowOptions& options) : _painter(Painter::MovingPicture) {
     const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (chosen ? SDL_strcasecmp(chosen, "software") != 0 : HasGraphicsCard()) {
         Open(options, true);

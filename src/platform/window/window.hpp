@@ -22,7 +22,7 @@ struct WindowOptions {
 class Window {
 public:
     /// Throws `std::runtime_error` when there is no display.
-    Window(const WindowOptions& options, const Font& font);
+    explicit Window(const WindowOptions& options);
 
     void SetIcon(const Engine::Sprite& icon);
     void Show(const Engine::DrawList& list);

@@ -1,4 +1,5 @@
 #include "engine/core/globals.hpp"
+#include "platform/picture/font.hpp"
 #include "platform/picture/raster_cache.hpp"
 #include "platform/picture/snapshot.hpp"
 
@@ -113,7 +114,7 @@ TEST_F(PainterTest, TextStandsWhereTheMetricsSay) {
 }
 
 TEST_F(PainterTest, TheCacheRidesOutAScaleTweenAndThenSharpens) {
-    RasterCache cache(Global<Font>(), 3);
+    RasterCache cache(3);
     for (int size = 100; size <= 200; ++size) {
         cache.BeginFrame({1280, 720});
         cache.OfSprite(Disc, Vec2Int(size));
@@ -128,7 +129,7 @@ TEST_F(PainterTest, TheCacheRidesOutAScaleTweenAndThenSharpens) {
 }
 
 TEST_F(PainterTest, TheCacheIsBoundedAndForgetsSpritesThatAreGone) {
-    RasterCache cache(Global<Font>(), 0);
+    RasterCache cache(0);
     {
         const Sprite blank = Square("");
         for (int size = 800; size < 812; ++size) {
