@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/content/asset.hpp"
+#include "engine/content/record.hpp"
+
+#include <string>
+
+namespace Engine {
+class AnimatorController;
+class Sprite;
+} // namespace Engine
+
+namespace Quillane::Core::Skins {
+
+/// One look of the player, and of the goal that goes with it.
+class SkinDataSO : public Engine::Record {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    std::string SkinID;
+    /// Standing.
+    Engine::Asset<Engine::Sprite> SkinSprite;
+    Engine::Asset<Engine::Sprite> JumpSprite;
+    Engine::Asset<Engine::Sprite> DieSprite;
+    std::string Description;
+    bool IsUnlockedByDefault = false;
+    Engine::Ref<Engine::AnimatorController> AnimatorController;
+    Engine::Asset<Engine::Sprite> GoalSprite;
+    Engine::Ref<Engine::AnimatorController> GoalAnimatorController;
+};
+
+} // namespace Quillane::Core::Skins

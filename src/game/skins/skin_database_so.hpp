@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/skins/skin_data_so.hpp"
+
+#include <string_view>
+#include <vector>
+
+namespace Quillane::Core::Skins {
+
+class SkinDatabaseSO : public Engine::Record {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    /// The first skin with exactly this id; missing when there is none or the id is empty.
+    Engine::Ref<SkinDataSO> GetSkinByID(std::string_view skinID) const;
+
+    /// In the order of the shop.
+    std::vector<Engine::Ref<SkinDataSO>> AllSkins;
+};
+
+} // namespace Quillane::Core::Skins

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/enum_names.hpp"
+#include "engine/scene/game_object.hpp"
+#include "game/themes/theme_data_so.hpp"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Camera;
+class SpriteRenderer;
+class Tilemap;
+} // namespace Engine
+
+namespace Quillane::Core::Themes {
+
+enum class ThemeTargetType { Tilemap, ThemedSprite, ThemedSprite_Children, VisualContainerChildren, CameraBackground };
+
+constexpr auto EnumNames(ThemeTargetType) {
+    return Engine::Names("Tilemap", "ThemedSprite", "ThemedSprite_Children", "VisualContainerChildren",
+                         "CameraBackground");
+}
+
+/// Gives one of the theme's colours to its object's tilemap, sprites or camera.
+class ThemedObject : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+    void ApplyTheme(Engine::Ref<ThemeDataSO> theme) const;
+
+    ThemeTargetType TargetType = ThemeTargetType::Tilemap;
+    /// The child that holds the sprites, for `VisualContainerChildren`.
+    std::string VisualContainerName = "VisualContainer";
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void CollectContainerSprites();
+
+    Engine::Ref<Engine::Tilemap> _tilemap;
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> _spriteRenderers;
+    Engine::Ref<Engine::Camera> _camera;
+};
+
+} // namespace Quillane::Core::Themes

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/utils/engine_names.hpp"
+
+namespace Engine {
+class Slider;
+class Text;
+} // namespace Engine
+
+namespace Quillane::Core::SceneManagement {
+
+/// Shows the scene loader's progress, and hides when a load is complete. Its canvas is another object than its own,
+/// which has to stay active to hear the loader.
+class LoadingScreen : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Show();
+    void Hide();
+    /// From 0 to 1. Shows the screen if it is hidden.
+    void UpdateProgress(float progress);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<GameObject> _canvas;
+    Ref<Engine::Slider> _progressBar;
+    Ref<Engine::Text> _progressText;
+};
+
+} // namespace Quillane::Core::SceneManagement
