@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/game_object.hpp"
+#include "engine/services/store_review.hpp"
+
+#include <functional>
+#include <optional>
+
+namespace Quillane::Core::Monetization {
+
+/// Sends a pleased player to the store's review flow, and any other to a feedback mail. The first one to wake stays for
+/// the whole run.
+class InAppReviewManager final : public Engine::Component {
+public:
+    /// Missing while no scene has brought one.
+    static Engine::Ref<InAppReviewManager> Instance();
+
+    /// Fetches what a launch needs, ahead of time.
+    void RequestReviewInfo();
+    /// `onFlowFinished` may be empty. It runs exactly once: after the flow, or at once when none could be launched. Its
+    /// caller may be gone by then, so it should capture `Ref`s and not `this`.
+    void ShowReviewPopup(std::function<void()> onFlowFinished = nullptr);
+    /// `rating` is in stars: above 3 leads to the review, anything else to the mail.
+    void HandleRatingResult(int rating);
+
+private:
+    void Awake() override;
+    void Start() override { RequestReviewInfo(); }
+
+    Engine::Routine RequestRoutine();
+    Engine::Routine LaunchRoutine(std::function<void()> onFlowFinished);
+
+    Engine::IStoreReview* _reviewManager = nullptr;
+    /// Set while a launch is possible.
+    std::optional<Engine::ReviewInfo> _playReviewInfo;
+};
+
+} // namespace Quillane::Core::Monetization

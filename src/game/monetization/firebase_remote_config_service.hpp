@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/event.hpp"
+#include "engine/di/entry_points.hpp"
+#include "game/monetization/i_remote_config_service.hpp"
+
+namespace Quillane::Core::Monetization {
+
+/// Sets the remote values up at launch, switches crash reporting on, and makes the first fetch.
+class FirebaseRemoteConfigService final : public Engine::Tracked,
+                                          public IRemoteConfigService,
+                                          public Engine::IInitializable {
+public:
+    Engine::Event<> OnFetchAndActivateSuccess;
+
+    void Initialize() override { SetUp(); }
+    std::string GetValue(const std::string& key) const override;
+    Engine::Task FetchDataAsync() override;
+
+private:
+    Engine::Task SetUp();
+};
+
+} // namespace Quillane::Core::Monetization

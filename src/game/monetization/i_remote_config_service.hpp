@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/async/task.hpp"
+
+#include <string>
+
+namespace Quillane::Core::Monetization {
+
+class IRemoteConfigService {
+public:
+    virtual ~IRemoteConfigService() = default;
+
+    /// Empty when there is neither a value nor a default.
+    virtual std::string GetValue(const std::string& key) const = 0;
+    /// Fetches and activates. A failure is logged, and the task succeeds all the same.
+    virtual Engine::Task FetchDataAsync() = 0;
+};
+
+} // namespace Quillane::Core::Monetization
