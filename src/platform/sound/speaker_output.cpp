@@ -3,9 +3,30 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/log.hpp"
 
-namespace Platform {
+#include <dlfcn.h>
 
-SpeakerOutput::SpeakerOutput() : SpeakerOutput(std::async(std::launch::async, OpenAlContext::OpenDefault)) {}
+#include <cstdlib>
+
+namespace Platform {
+namespace {
+
+void IgnoreError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*code*/, const char* /*format*/,
+                 ...) {}
+
+/// Without a sound card the libraries below would print ten lines of their own ahead of the one warning.
+SpeakerOutput::Opening OpenQuietly() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    return std::async(std::launch::async, [] {
+        if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+            reinterpret_cast<int (*)(decltype(&IgnoreError))>(setHandler)(IgnoreError);
+        }
+        return OpenAlContext::OpenDefault();
+    });
+}
+
+} // namespace
+
+SpeakerOutput::SpeakerOutput() : SpeakerOutput(OpenQuietly()) {}
 
 void SpeakerOutput::Play(Engine::Identity source, const Engine::AudioClip& clip, const Engine::Playback& playback) {
     Current().Play(source, clip, playback);

@@ -143,3 +143,14 @@ bool Window::IsMinimised() const {
 }
 
 } // namespace Platform
+
+#if __has_feature(address_sanitizer)
+// SDL's start leaks one block inside D-Bus, which would fail every sanitized run in a window.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
