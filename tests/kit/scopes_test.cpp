@@ -66,9 +66,9 @@ objects:
     Engine::UnloadScene(&scene);
     Game.Frames();
 
-    EXPECT_THAT(Game.Log.Lines(),
-                ElementsAre("info: install B", "info: install A", "info: install Asset", "info: built B", "info: built A",
-                            "info: built Asset", "info: disposed B", "info: disposed A", "info: disposed Asset"));
+    EXPECT_THAT(Game.Log.Lines(), ElementsAre("info: install B", "info: install A", "info: install Asset",
+                                              "info: built B", "info: built A", "info: built Asset", "info: disposed B",
+                                              "info: disposed A", "info: disposed Asset"));
 }
 
 TEST_F(Scopes, AContextWithoutAScopeAndAnEmptyInstallerAreReported) {

@@ -52,8 +52,9 @@ struct Buses : testing::Test {
 TEST_F(Buses, TheNearestDeclarationServesAndEveryBusThatMissesSaysSo) {
     EXPECT_FALSE(Child.Subscribe<Knock>(Front.Handler()));
     EXPECT_THAT(Game.Log.TakeErrors(),
-                testing::AllOf(SizeIs(2),
-                      Each("SignalBus: Signal of type 'Knock' not declared in this container or any parent container.")));
+                testing::AllOf(
+                    SizeIs(2),
+                    Each("SignalBus: Signal of type 'Knock' not declared in this container or any parent container.")));
 
     Root.DeclareSignal<Knock>();
     Child.Subscribe<Knock>(Front.Handler());
@@ -72,7 +73,8 @@ TEST_F(Buses, TheNearestDeclarationServesAndEveryBusThatMissesSaysSo) {
 TEST_F(Buses, AKeyedSignalReachesOnlyItsKey) {
     Root.DeclareSignal<Knock>();
     Root.Fire<std::string, Knock>("a", {});
-    EXPECT_THAT(Game.Log.TakeErrors(), ElementsAre(StartsWith("SignalBus: Keyed signal of type 'Knock' with key type 'string'")));
+    EXPECT_THAT(Game.Log.TakeErrors(),
+                ElementsAre(StartsWith("SignalBus: Keyed signal of type 'Knock' with key type 'string'")));
 
     Root.DeclareSignal<std::string, Knock>();
     Child.Subscribe<std::string, Knock>("a", Front.Handler());
@@ -93,7 +95,8 @@ TEST_F(Buses, ADuplicateIsLiveButUnrecordedEvenAfterTheFirstHandleWasDisposed) {
     Root.DeclareSignal<Knock>();
     Root.Subscribe<Knock>(Front.Handler()).Dispose();
     const Engine::Subscription duplicate = Root.Subscribe<Knock>(Front.Handler());
-    EXPECT_EQ(Game.Log.Count("warning: SignalSubscriptionRegistry: Subscription with ID '(SignalId: KitTest.Knock, "), 1);
+    EXPECT_EQ(Game.Log.Count("warning: SignalSubscriptionRegistry: Subscription with ID '(SignalId: KitTest.Knock, "),
+              1);
 
     Root.Unsubscribe<Knock>(Front.Handler());
     Root.Fire(Knock{1});

@@ -3,6 +3,7 @@
 #include "engine/content/content.hpp"
 #include "engine/content/scene_loading.hpp"
 #include "platform/headless/headless_devices.hpp"
+#include "platform/share_folder.hpp"
 
 #include <cmath>
 #include <stdexcept>
@@ -11,7 +12,7 @@
 namespace Testing {
 
 TestEngine::TestEngine(std::function<void(Engine::TypeTable&)> registerTypes)
-    : _options{.ContentFolders = {QUILLANE_SHARE_DIR, _content.Path()},
+    : _options{.ContentFolders = {Platform::ShareFolder(), _content.Path()},
                .DataFolder = Data.Path(),
                .RegisterTypes = std::move(registerTypes)} {
     Relaunch();

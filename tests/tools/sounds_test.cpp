@@ -1,5 +1,7 @@
 // Measures the WAV files that the build made from content/sounds.
 
+#include "platform/share_folder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +25,7 @@ struct Sound {
 };
 
 Sound ReadSound(const std::string& name) {
-    std::ifstream file(std::filesystem::path(QUILLANE_SHARE_DIR) / "sounds" / (name + ".wav"), std::ios::binary);
+    std::ifstream file(Platform::ShareFolder() / "sounds" / (name + ".wav"), std::ios::binary);
     file.exceptions(std::ios::failbit);
     Sound sound;
     std::uint32_t size = 0;
@@ -36,7 +38,7 @@ Sound ReadSound(const std::string& name) {
 
 std::map<std::string, Sound> ReadAllSounds() {
     std::map<std::string, Sound> sounds;
-    for (const auto& entry : std::filesystem::directory_iterator(QUILLANE_SHARE_DIR "/content/sounds")) {
+    for (const auto& entry : std::filesystem::directory_iterator(Platform::ShareFolder() / "content/sounds")) {
         if (entry.path().extension() == ".sound") {
             sounds[entry.path().stem()] = ReadSound(entry.path().stem());
         }

@@ -135,7 +135,8 @@ TEST_F(Loading, AMistakeIsReportedWithFileLineObjectAndFieldAndLeavesNothing) {
         {"Trap: {speed: [}", "Broken.yaml:3: "},
     };
     for (const auto& [line, message] : cases) {
-        Game.Write("Broken", "objects:\n  - name: A\n    " + line + "\n  - name: Twin\n  - name: Twin\n  - name: Plain");
+        Game.Write("Broken",
+                   "objects:\n  - name: A\n    " + line + "\n  - name: Twin\n  - name: Twin\n  - name: Plain");
         Global<Content>().BeginSceneLoad();
         Global<Content>().ReleaseUnused();
         EXPECT_THAT([] { LoadSceneNow("Broken"); }, ThrowsMessage<ContentError>(HasSubstr(message)));

@@ -45,7 +45,8 @@ struct Clerk : IInitializable, IStartable, ITickable, IDisposable {
 struct NamingScope : LifetimeScope {
     void Describe(Fields& fields) override { fields("clerk", HasClerk); }
     void Configure(ContainerBuilder& builder) override {
-        builder.RegisterFactory<Label>(Lifetime::Singleton, [this](Resolver&) { return std::make_shared<Label>(Name()); });
+        builder.RegisterFactory<Label>(Lifetime::Singleton,
+                                       [this](Resolver&) { return std::make_shared<Label>(Name()); });
         if (HasClerk) {
             builder.RegisterEntryPoint<Clerk>();
         }
@@ -148,7 +149,8 @@ objects:
     EXPECT_EQ(Game.Find<LifetimeScope>("Hud").Parent()->Name(), "Level");
     EXPECT_EQ(Game.Find<LifetimeScope>("Level").Parent()->Name(), "Root");
     EXPECT_EQ(thing.InstantiateUnder(Game.Find("Inside")).SeenAtWake, "Hud");
-    EXPECT_EQ(thing.InstantiateUnder(Game.Find("Inside"), Game.Find<LifetimeScope>("Root").Container()).SeenAtWake, "Root");
+    EXPECT_EQ(thing.InstantiateUnder(Game.Find("Inside"), Game.Find<LifetimeScope>("Root").Container()).SeenAtWake,
+              "Root");
 }
 
 TEST_F(Scenes, WhatAnObjectMakesGoesWithItsSceneUnlessItIsKept) {

@@ -95,7 +95,8 @@ TEST_F(Tweening, ShakesAndPunchesLeaveNothingBehindEvenWhenTheyOverlapOrAreKille
 TEST_F(Tweening, ATweenEndsWithItsTargetOrOwnerAndReleasesItsAwaiterWithoutCompleting) {
     for (const bool isTarget : {true, false}) {
         GameObject& doomed = Global<World>().CreateKeptObject("Doomed");
-        const Tween tween = Tweens::Move(isTarget ? doomed.GetTransform() : Thing, {1, 0, 0}, 1).OnComplete([] { FAIL(); });
+        const Tween tween =
+            Tweens::Move(isTarget ? doomed.GetTransform() : Thing, {1, 0, 0}, 1).OnComplete([] { FAIL(); });
         if (!isTarget) {
             tween.SetOwner(doomed);
         }
