@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+struct Affine;
+
 /// A convex piece of a collider: a polygon of either winding, or a circle round a single point.
 struct Figure {
     static constexpr std::size_t MostCorners = 8;
@@ -19,6 +21,14 @@ struct Figure {
 
     bool IsRound() const { return Count == 1; }
     std::span<const Vec2> Corners() const { return {Points.data(), Count}; }
+    /// A circle stays one, and grows with the axis that grows most.
+    Figure Mapped(const Affine& map) const;
+    Rect Bounds() const;
+    /// Across it where it is thinnest.
+    float Width() const;
+    bool IsClockwise() const;
+    /// Whether it is a polygon whose every corner sticks out.
+    bool IsConvex() const;
 
     std::array<Vec2, MostCorners> Points;
     std::size_t Count = 0;

@@ -25,7 +25,7 @@ public:
     /// The body on its object, which is added when there is none.
     Rigidbody& AttachedBody() const { return Object().GetOrAddComponent<Rigidbody>(); }
 
-    /// Degrees that the body has turned since the hinge was first enabled. At a limit it is exactly that limit.
+    /// Degrees that the body has turned since the hinge was enabled. At a limit it is exactly that limit.
     float Angle() const;
 
     /// With none, which is how it starts, it turns all the way round.
@@ -47,8 +47,6 @@ private:
     std::optional<HingeLimits> _limits;
     std::optional<HingeMotor> _motor;
     Ref<Rigidbody> _pinned;
-    /// The body's angle, in radians, that reads as zero.
-    std::optional<float> _restAngle;
 };
 
 } // namespace Engine

@@ -21,7 +21,8 @@ constexpr auto EnumNames(ForceMode) {
 /// Writing the transform teleports it. Everything here is in world space, and may be used before it wakes. A number
 /// that is not finite, or is absurdly large, throws.
 ///
-/// Fields: isKinematic, simulated, mass, gravityScale, freezeRotation, isFast, neverSleeps.
+/// Fields: isKinematic, simulated, mass, gravityScale, freezeRotation, neverSleeps, and isFast, which keeps it from
+/// tunnelling through other dynamic bodies as well as through the rest.
 class Rigidbody final : public Component {
 public:
     Rigidbody();
@@ -68,8 +69,9 @@ private:
     friend class HingeJoint;
     friend class PhysicsShape;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { UpdatePresence(); }
+    void OnDisable() override { UpdatePresence(); }
+    void UpdatePresence();
 
     std::unique_ptr<PhysicsBody> _body;
     bool _isSimulated = true;

@@ -7,6 +7,12 @@
 #include "engine/graphics/sprite_mask.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
 #include "engine/graphics/tilemap.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/circle_collider.hpp"
+#include "engine/physics/hinge_joint.hpp"
+#include "engine/physics/polygon_collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/physics/tilemap_collider.hpp"
 #include "engine/runtime/layer_settings.hpp"
 #include "engine/scopes/lifetime_scope.hpp"
 
@@ -19,12 +25,18 @@ void RegisterEngineTypes(TypeTable& types) {
     types.Add<AudioMixer>();
     types.Add<AudioMixerGroup>();
     types.Add<AudioSource>();
+    types.Add<BoxCollider>();
     types.Add<Camera>();
+    types.Add<CircleCollider>();
+    types.Add<HingeJoint>();
     types.Add<LayerSettings>();
     types.Add<LifetimeScope>();
+    types.Add<PolygonCollider>();
+    types.Add<Rigidbody>();
     types.Add<SpriteMask>();
     types.Add<SpriteRenderer>();
     types.Add<Tilemap>();
+    types.Add<TilemapCollider>();
 }
 
 } // namespace Engine

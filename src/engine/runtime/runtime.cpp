@@ -7,6 +7,7 @@
 #include "engine/core/time.hpp"
 #include "engine/graphics/animator.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/runtime/engine_types.hpp"
 #include "engine/runtime/layer_settings.hpp"
 #include "engine/scene/world.hpp"
@@ -53,7 +54,7 @@ void Runtime::Frame(double seconds) {
     while (clock.TakeStep()) {
         world.FixedUpdate();
         scheduler.BeginStep();
-        // physics step and contacts
+        Physics::Step();
         scheduler.ResumeStepWaits();
     }
     world.Update();
@@ -63,7 +64,7 @@ void Runtime::Frame(double seconds) {
     Animator::AdvanceAll();
     world.LateUpdate();
     world.DestroyDue();
-    // interpolation
+    Physics::Interpolate(clock.StepFraction());
 }
 
 } // namespace Engine

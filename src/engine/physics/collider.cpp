@@ -1,0 +1,51 @@
+#include "engine/physics/collider.hpp"
+
+#include "engine/content/fields.hpp"
+#include "engine/physics/physics_shape.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/physics/sane_values.hpp"
+
+namespace Engine {
+
+Collider::Collider() : _shape(std::make_unique<PhysicsShape>(*this)) {}
+
+Collider::~Collider() = default;
+
+void Collider::SetTrigger(bool isTrigger) {
+    _isTrigger = isTrigger;
+    Retrace();
+}
+
+void Collider::SetOffset(Vec2 offset) {
+    _offset = Sane(offset, "offset", -LargestReach, LargestReach);
+    Retrace();
+}
+
+Rect Collider::Bounds() const {
+    return _shape->Bounds();
+}
+
+Rigidbody* Collider::AttachedBody() const {
+    return Object().GetComponentInParent<Rigidbody>();
+}
+
+void Collider::Describe(Fields& fields) {
+    fields("isTrigger", _isTrigger);
+    ReadSane(fields, "offset", _offset, -LargestReach, LargestReach);
+    ReadSane(fields, "friction", _friction, 0, 100);
+    ReadSane(fields, "bounciness", _bounciness, 0, 1);
+}
+
+void Collider::Retrace() {
+    _shape->Retrace();
+}
+
+void Collider::OnEnable() {
+    _shape->Enable();
+}
+
+void Collider::OnDisable() {
+    _shape->Disable();
+}
+
+} // namespace Engine

@@ -1,0 +1,53 @@
+#include "engine/physics/contact_delivery.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/physics/collision.hpp"
+#include "engine/physics/rigidbody.hpp"
+
+namespace Engine {
+namespace {
+
+GameObject& BodyObjectOf(const Collider& collider) {
+    const Rigidbody* body = collider.AttachedBody();
+    return body ? body->Object() : collider.Object();
+}
+
+template <class Call>
+void TellObject(const GameObject& object, const Call& call) {
+    // By index: a hook may add components, which wait for the next contact.
+    for (std::size_t i = 0, count = object.Components().size(); i < count; ++i) {
+        if (Component& component = *object.Components()[i]; component.IsLive()) {
+            Guarded([&] { call(component); }, &component);
+        }
+    }
+}
+
+template <class Call>
+void Tell(const Collider& receiver, const Call& call) {
+    const GameObject& bodyObject = BodyObjectOf(receiver);
+    TellObject(receiver.Object(), call);
+    if (&bodyObject != &receiver.Object()) {
+        TellObject(bodyObject, call);
+    }
+}
+
+} // namespace
+
+void ContactDelivery::TriggerEnter(Collider& first, Collider& second) {
+    Tell(first, [&](Component& component) { component.OnTriggerEnter(second); });
+    Tell(second, [&](Component& component) { component.OnTriggerEnter(first); });
+}
+
+void ContactDelivery::TriggerExit(Collider& first, Collider& second) {
+    Tell(first, [&](Component& component) { component.OnTriggerExit(second); });
+    Tell(second, [&](Component& component) { component.OnTriggerExit(first); });
+}
+
+void ContactDelivery::CollisionEnter(Collider& first, Collider& second, Vec2 point, Vec2 normal) {
+    const Collision withSecond{second, BodyObjectOf(second), point, -normal};
+    const Collision withFirst{first, BodyObjectOf(first), point, normal};
+    Tell(first, [&](Component& component) { component.OnCollisionEnter(withSecond); });
+    Tell(second, [&](Component& component) { component.OnCollisionEnter(withFirst); });
+}
+
+} // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/globals.hpp"
+#include "engine/physics/collision_tracker.hpp"
+#include "engine/physics/trigger_tracker.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+/// The run's one simulation, reached as `Global<PhysicsWorld>()` from inside this folder only.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+
+    b2World& Native() { return _native; }
+    /// A static body at the origin, for hinges to hold on to.
+    b2Body& Ground() { return *_ground; }
+    /// Every shape that has pieces, by where it is. Each entry's user data is its `PhysicsShape`.
+    b2BroadPhase& Index() { return _index; }
+    std::uint64_t NextSerial() { return ++_serial; }
+
+    void AddMovable(PhysicsBody& body) { _movables.emplace_back(&body); }
+    void NoteChange(PhysicsBody& body) { _changedBodies.emplace_back(&body); }
+    void NoteChange(PhysicsShape& shape) { _changedShapes.emplace_back(&shape); }
+    /// Brings the simulation up to date with the changes that were noted.
+    void Sync();
+
+    void Step();
+    void Interpolate(float fraction);
+
+private:
+    void WriteTransforms();
+
+    CollisionTracker _collisions;
+    TriggerTracker _triggers;
+    b2World _native;
+    b2Body* _ground;
+    b2BroadPhase _index;
+    std::uint64_t _serial = 0;
+
+    std::vector<Ref<PhysicsBody>> _movables;
+    /// Those that moved in the last step.
+    std::vector<Ref<PhysicsBody>> _moved;
+    std::vector<Ref<PhysicsBody>> _changedBodies;
+    std::vector<Ref<PhysicsShape>> _changedShapes;
+};
+
+} // namespace Engine

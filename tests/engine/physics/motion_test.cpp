@@ -1,0 +1,261 @@
+#include "physics_fixture.hpp"
+
+#include "engine/physics/hinge_joint.hpp"
+
+#include <fmt/core.h>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using Motion = PhysicsFixture;
+
+TEST_F(Motion, GravityAndImpulsesGoByTheAuthoredMassWhateverTheScale) {
+    Load("- {name: Crate, scale: [3, 5], Rigidbody: {mass: 2}, BoxCollider: {}}");
+    Game.Frames(60);
+    EXPECT_THAT(Body("Crate").Velocity(), IsNear(0, -9.81, 1e-3));
+    Body("Crate").AddForce({6, 0}, ForceMode::Impulse);
+    EXPECT_EQ(Body("Crate").Velocity().x, 3);
+    Body("Crate").AddForce({120, 0});
+    Body("Crate").AddTorque(2 * (9 + 25) / 12.0F, ForceMode::Impulse);
+    Game.Frames(2);
+    EXPECT_NEAR(Body("Crate").Velocity().x, 4, 1e-4);
+    EXPECT_NEAR(Body("Crate").AngularVelocity(), ToDegrees(1), 0.01);
+}
+
+TEST_F(Motion, AFastFallDoesNotTunnel) {
+    Load("- {template: Runner, position: [0, 9]}\n- {template: Slab, position: [0, -0.025], scale: [1, 0.1]}");
+    Body().SetVelocity({0, -110});
+    Game.Frames(30);
+    EXPECT_THAT(Body().Position(), IsNear(0, HalfHeight, 0.01));
+}
+
+TEST_F(Motion, NothingCatchesOnFlushJoints) {
+    Load(R"(
+- {template: Runner}
+- name: Terrain
+  position: [0, -0.5]
+  TilemapCollider:
+  Tilemap:
+    rows: |
+      ####..##..##..######
+      ####..##..##..###.##
+- {name: Static, position: [-2.5, -0.25], BoxCollider: {size: [1, 0.5]}}
+- {name: Kinematic, position: [-0.5, -0.25], BoxCollider: {size: [1, 0.5]}, Rigidbody: {isKinematic: true}}
+- {name: Mirrored, position: [1.5, -0.25], rotation: [180, 0, 0], BoxCollider: {size: [1, 0.5]}}
+- {name: Wall1, position: [10.5, 0], BoxCollider: {size: [1, 2]}}
+- {name: Wall2, position: [10.5, -1.5], BoxCollider: {}, Rigidbody: {isKinematic: true}}
+- {name: Wall3, position: [10.5, -7], BoxCollider: {size: [1, 10]}}
+)");
+    for (int run = 0; run < 100; ++run) {
+        const float side = run % 2 == 0 ? 1 : -1;
+        const float speed = 2.5F + run * 0.083F;
+        Body().SetPosition({-side * (4.5F - run * 0.0037F), HalfHeight + run % 5 * 0.4F});
+        Body().SetVelocity({0, 0});
+        while (side * Body().Position().x < 4) {
+            const float expected = Body().Position().x + side * speed / 60;
+            Drive(side * speed);
+            ASSERT_NEAR(Body().Position().x, expected, 1e-3) << "run " << run;
+            ASSERT_LT(Body().Velocity().y, 0.01) << "run " << run;
+        }
+
+        Body().SetPosition({9.7F, 0.5F - run * 0.007F});
+        Body().SetVelocity({0, 0});
+        for (int step = 1; step <= 30; ++step) {
+            Drive(speed);
+            ASSERT_NEAR(Body().Velocity().y, -9.81 * 3 * step / 60, 1e-2) << "run " << run;
+        }
+        ASSERT_NEAR(Body().Position().x, 10 - HalfWidth, 0.02);
+    }
+}
+
+TEST_F(Motion, AFloorPieceDropsOutBetweenFlushWalls) {
+    for (const char* isFrozen : {"true", "false"}) {
+        Game.Relaunch();
+        Load(fmt::format(R"(
+- {{template: Runner, position: [0.4, 0.35]}}
+- name: Terrain
+  position: [0, -1]
+  TilemapCollider:
+  Tilemap:
+    rows: |
+      ##...##
+      .#...#.
+      ##...##
+      ##...#.
+- name: Piece
+  position: [0, -0.25]
+  BoxCollider: {{size: [1.5, 0.5]}}
+  Rigidbody: {{isKinematic: true, freezeRotation: {}}}
+)",
+                         isFrozen));
+        Game.Frames(40);
+        Body("Piece").SetKinematic(false);
+        Game.Frames(60);
+        EXPECT_LT(Body("Piece").Position().y, -4) << isFrozen;
+        EXPECT_LT(Body().Position().y, -4) << isFrozen;
+    }
+}
+
+TEST_F(Motion, ASleeperFallsWhenItsSupportGoes) {
+    const std::function<void()> removals[] = {
+        [&] { Place("Slab").SetPosition(Vec2(9, 0)); },
+        [&] { Place("Slab").SetLocalScale(Vec3(0)); },
+        [&] { Game.Find("Slab").SetActive(false); },
+        [&] { Game.Find("Slab").Destroy(); },
+        [&] { Game.Find<Collider>("Slab").SetTrigger(true); },
+        [&] { Game.Find("Slab").AddComponent<Rigidbody>(); },
+        [&] { Game.Find("Slab").AddComponent<Rigidbody>().SetSimulated(false); },
+    };
+    for (const auto& remove : removals) {
+        Game.Relaunch();
+        Load("- {template: Runner, Rigidbody: {neverSleeps: false}}\n- {template: Slab}");
+        Game.Frames(60);
+        EXPECT_NEAR(Body().Position().y, HalfHeight, 0.01);
+        remove();
+        Game.Frames(40);
+        EXPECT_LT(Body().Position().y, -1) << &remove - removals;
+    }
+}
+
+TEST_F(Motion, AWallPushesHoweverItIsMoved) {
+    Load(R"(
+- {template: Runner, Rigidbody: {neverSleeps: false}}
+- {template: Slab, scale: [20, 1]}
+- {name: Wall, position: [-2, 1], BoxCollider: {size: [1, 2]}}
+)");
+    const auto expectPushed = [&](const std::function<void()>& advance) {
+        Body().SetVelocity({0, 0});
+        Game.Frames(60);
+        for (int step = 0; step < 30; ++step) {
+            advance();
+            Game.Frames();
+        }
+        EXPECT_THAT(Body().Position(),
+                    IsNear(Game.Find<Collider>("Wall").Bounds().Max.x + HalfWidth, HalfHeight, 0.03));
+    };
+    Transform& wall = Place("Wall");
+    expectPushed([&] { wall.SetPosition(wall.Position() + Vec3(0.2F, 0, 0)); });
+    expectPushed([&] { wall.SetLocalScale(wall.LocalScale() + Vec3(0.2F, 0, 0)); });
+    Rigidbody& body = wall.Object().AddComponent<Rigidbody>();
+    body.SetKinematic(true);
+    expectPushed([&] { wall.SetPosition(wall.Position() + Vec3(0.1F, 0, 0)); });
+    expectPushed([&] { body.MovePosition(body.Position() + Vec2(0.2F, 0)); });
+}
+
+TEST_F(Motion, ARiderStaysOnAPlatformThatStartsTurnsAndStops) {
+    Load("- {template: Runner}\n- {template: Slab, Rigidbody: {isKinematic: true}}");
+    Game.Frames(10);
+    Rigidbody& slab = Body("Slab");
+    for (const Vec2& velocity : {Vec2(0, 3), Vec2(0), Vec2(0, -4), Vec2(3, 0), Vec2(-2, 2), Vec2(2, -2), Vec2(0)}) {
+        for (int step = 0; step < 40; ++step) {
+            const Vec2 target = slab.Position() + velocity / 60.0F;
+            if (velocity != Vec2(0)) {
+                slab.MovePosition(target);
+            }
+            Drive(velocity.x);
+            ASSERT_EQ(slab.Position(), target);
+            ASSERT_EQ(slab.Velocity(), Vec2(0));
+            ASSERT_THAT(Body().Position() - target, IsNear(0, 0.25 + HalfHeight, 0.006));
+        }
+    }
+}
+
+TEST_F(Motion, AMirrorSurvivesTurningAndAppliesToChildren) {
+    Load(R"(
+- name: Crate
+  rotation: [0, 180, 0]
+  Rigidbody: {gravityScale: 0}
+  CircleCollider:
+  children: [{name: Tip, position: [2, 1], BoxCollider: {isTrigger: true}, ContactProbe: {}}]
+- {name: Mark, position: [-1, -2], CircleCollider: {radius: 0.1}}
+)");
+    Body("Crate").SetAngularVelocity(90);
+    EXPECT_THAT(Heard(60, "Tip"), testing::ElementsAre("enter Mark"));
+    EXPECT_THAT(Place("Tip").Position(), IsNear(-1, -2, 1e-3));
+
+    Place("Crate").SetEulerAngles({180, 0, 0});
+    Game.Frames(60);
+    EXPECT_THAT(Place("Tip").Position(), IsNear(1, 2, 1e-3));
+
+    Body("Crate").SetKinematic(true);
+    Body("Crate").MoveRotation(90);
+    Game.Frames(3);
+    EXPECT_THAT(Place("Tip").Position(), IsNear(-1, -2, 1e-3));
+}
+
+TEST_F(Motion, OnlyAnIdleKinematicBodyGoesAlongWithTheBodyAboveIt) {
+    Load(R"(
+- name: Cart
+  children:
+    - {name: Idle, position: [0, 2], Rigidbody: {isKinematic: true}}
+    - {name: Free, position: [0, 4], Rigidbody: {}}
+)");
+    Rigidbody& cart = Game.Find("Cart").AddComponent<Rigidbody>();
+    cart.SetKinematic(true);
+    cart.SetVelocity({3, 0});
+    Game.Frames(60);
+    EXPECT_THAT(Body("Idle").Position(), IsNear(3, 2, 1e-3));
+    EXPECT_THAT(Body("Free").Position(), IsNear(0, -1, 0.02));
+}
+
+TEST_F(Motion, DrawingInterpolatesButNotAcrossATeleport) {
+    Game.FramesPerSecond = 240;
+    Load("- {name: Dot, Rigidbody: {gravityScale: 0}}");
+    const auto drawnX = [&] { return Place("Dot").DrawnMatrix()[3].x; };
+    Body("Dot").SetVelocity({24, 0});
+    Game.Frames(4);
+    for (int frame = 1; frame <= 9; ++frame) {
+        // Turning round is no teleport.
+        Place("Dot").SetEulerAngles({0, frame * 180, 0});
+        Game.Frames();
+        EXPECT_NEAR(drawnX(), frame * 0.1, 1e-3);
+    }
+    Body("Dot").SetPosition({-5, 0});
+    Game.Frames();
+    EXPECT_EQ(drawnX(), -5);
+}
+
+class Pendulum : public PhysicsFixture {
+protected:
+    HingeJoint& Hang(float tilt) {
+        Load(fmt::format(R"(
+- name: Rope
+  position: [1, 4]
+  rotation: {}
+  Rigidbody: {{isKinematic: true}}
+  HingeJoint:
+  children: [{{name: Blade, position: [0, -3], CircleCollider: {{radius: 0.3, isTrigger: true}}}}]
+)",
+                         tilt));
+        Game.Frames(5);
+        Body("Rope").SetKinematic(false);
+        return Game.Find<HingeJoint>("Rope");
+    }
+};
+
+TEST_F(Pendulum, AMotorReachesEachLimitExactlyAndOnTime) {
+    HingeJoint& hinge = Hang(0);
+    hinge.SetLimits(HingeLimits{-50, 50});
+    int dueSteps = 30;
+    for (const float side : {1, -1, 1, -1}) {
+        hinge.SetMotor(HingeMotor{side * 100, 10000});
+        int steps = 0;
+        for (; hinge.Angle() != side * 50 && steps < 200; ++steps) {
+            Game.Frames();
+        }
+        EXPECT_NEAR(steps, std::exchange(dueSteps, 60), 1);
+        EXPECT_THAT(Place("Blade").Position(), IsNear(1 + side * 2.298, 4 - 1.928, 0.01));
+    }
+}
+
+TEST_F(Pendulum, LetLooseItSwingsToTheOtherSideInHalfAPeriod) {
+    HingeJoint& hinge = Hang(30);
+    Place("Rope").SetPosition(Vec2(-2, 4));
+    Game.Frames(106);
+    EXPECT_NEAR(hinge.Angle(), -60, 0.5);
+    EXPECT_THAT(Body("Rope").Position(), IsNear(-2, 4, 1e-3));
+}
+
+} // namespace
+} // namespace Testing
