@@ -73,19 +73,19 @@ TEST_F(Motion, AFloorPieceDropsOutBetweenFlushWalls) {
     for (const char* isFrozen : {"true", "false"}) {
         Game.Relaunch();
         Load(fmt::format(R"(
-- {{template: Runner, position: [0.4, 0.35]}}
+- {{template: Runner, position: [1.4, 0.35]}}
 - name: Terrain
   position: [0, -1]
   TilemapCollider:
   Tilemap:
     rows: |
-      ##...##
-      .#...#.
-      ##...##
-      ##...#.
+      ##.......##
+      .#.......#.
+      ##.......##
+      ##.......#.
 - name: Piece
   position: [0, -0.25]
-  BoxCollider: {{size: [1.5, 0.5]}}
+  BoxCollider: {{size: [3.5, 0.5]}}
   Rigidbody: {{isKinematic: true, freezeRotation: {}}}
 )",
                          isFrozen));
@@ -141,6 +141,17 @@ TEST_F(Motion, AWallPushesHoweverItIsMoved) {
     body.SetKinematic(true);
     expectPushed([&] { wall.SetPosition(wall.Position() + Vec3(0.1F, 0, 0)); });
     expectPushed([&] { body.MovePosition(body.Position() + Vec2(0.2F, 0)); });
+}
+
+TEST_F(Motion, ABridgeTurnedThroughItsTransformLiftsWhatStandsOnIt) {
+    Load("- {template: Runner, position: [1.5, 0.35]}\n- {name: End, children: [{template: Slab}]}");
+    for (int step = 1; step <= 20; ++step) {
+        Place("End").Rotate(1.5F);
+        Drive(0);
+        const Vec3 toe = Place("Runner").TransformPoint({HalfWidth, -HalfHeight, 0});
+        ASSERT_NEAR(glm::dot(toe, Place("End").Up()), 0, 0.02) << step;
+    }
+    EXPECT_THAT(Probe().Take(), testing::ElementsAre("hit Slab"));
 }
 
 TEST_F(Motion, ARiderStaysOnAPlatformThatStartsTurnsAndStops) {
