@@ -15,10 +15,12 @@
 #include "engine/physics/tilemap_collider.hpp"
 #include "engine/runtime/layer_settings.hpp"
 #include "engine/scopes/lifetime_scope.hpp"
+#include "engine/ui/widget_types.hpp"
 
 namespace Engine {
 
 void RegisterEngineTypes(TypeTable& types) {
+    RegisterWidgetTypes(types);
     types.Add<Animator>();
     types.Add<AnimatorController>();
     types.Add<AnimatorOverrideController>();

@@ -14,6 +14,7 @@
 #include "engine/services/device.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/tween/tween_player.hpp"
+#include "engine/ui/widgets.hpp"
 
 namespace Engine {
 
@@ -49,6 +50,7 @@ void Runtime::Frame(double seconds) {
     Scheduler& scheduler = Global<Scheduler>();
 
     clock.BeginFrame(seconds);
+    Widgets::BeginFrame();
     Global<Input>().Deliver();
     world.StartDue();
     while (clock.TakeStep()) {

@@ -3,6 +3,7 @@
 #include "engine/async/wait.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/type_name.hpp"
+#include "engine/scene/hierarchy_revision.hpp"
 #include "engine/scene/world.hpp"
 
 #include <algorithm>
@@ -56,6 +57,7 @@ void GameObject::SetParent(GameObject* parent) {
     if (_isEnding) {
         return;
     }
+    ++Global<HierarchyRevision>().Number;
     Scene& scene = GetScene();
     Place(Detach(), parent, &scene).ApplyActivity();
 }

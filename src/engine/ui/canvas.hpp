@@ -33,7 +33,10 @@ private:
     void OnDisable() override;
 
     std::pair<int, std::uint64_t> Order() const { return {_sortingOrder, Drawable::Serial()}; }
-    WidgetFrame RootFrame() const;
+    /// The part of the screen that it covers.
+    Rect Area() const;
+    /// Screen pixels to one reference pixel.
+    float Scale() const;
 
     int _sortingOrder = 0;
     bool _isInViewport = false;

@@ -21,6 +21,7 @@ public:
 
 private:
     void LayOut(float width);
+    float WidestLine() const;
     /// The height of the first baseline above the bottom of the rectangle, in ems.
     float FirstBaseline(float height, float lineStep) const;
 

@@ -12,6 +12,7 @@ public:
 
     /// How much of the content is hidden above, in reference pixels.
     float Offset() const { return _offset; }
+    bool CanScroll() const { return Overflow() > 0; }
     /// Shows what is that many screen pixels further down, as far as the content goes.
     void ScrollBy(float screenPixels);
     void ScrollByNotches(float notches);
@@ -26,13 +27,13 @@ public:
 private:
     /// The height of the content that does not fit.
     float Overflow() const;
+    void ScrollTo(float offset);
 
     Ref<RectTransform> _content;
     Color _barColor = Colors::Black.WithAlpha(0.3F);
     float _offset = 0;
-    float _height = 0;
-    /// Where it was last placed.
-    mutable WidgetFrame _frame;
+    /// Its own, as last arranged.
+    Vec2 _size;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/asset.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/ui/pointer_handlers.hpp"
 #include "engine/ui/widget.hpp"

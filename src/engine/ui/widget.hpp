@@ -23,16 +23,19 @@ struct WidgetFrame {
 
     /// Lays the unit square onto its rectangle on the screen.
     Affine Placement() const { return ToScreen * Affine::Onto({Vec2(0), Size}); }
+    Rect ScreenBounds() const { return Placement().Bounds(); }
     /// Screen pixels to one of its reference pixels.
     float Scale() const { return glm::length(ToScreen.Y); }
     bool Contains(Vec2 screenPoint) const;
+    /// Scales it about its middle.
+    void Zoom(float factor);
 };
 
 /// Base of the components that take part in the nearest `Canvas` on or above their object. Objects are drawn in the
 /// order of the hierarchy, so a later one is in front.
 class Widget : public Component {
 public:
-    /// Called, in this order, by its canvas.
+    // Called, in this order, by its canvas.
 
     /// Sets the rectangles below it, given the size of its own.
     virtual void Arrange(Vec2 /*size*/) {}

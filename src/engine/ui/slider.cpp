@@ -1,0 +1,18 @@
+#include "engine/ui/slider.hpp"
+
+#include "engine/content/fields.hpp"
+
+namespace Engine {
+
+void Slider::Describe(Fields& fields) {
+    fields("value", _value);
+    fields("fill", _fill);
+}
+
+void Slider::Arrange(Vec2 /*size*/) {
+    if (_fill) {
+        _fill->SetAnchors({{0, 0}, {_value, 1}});
+    }
+}
+
+} // namespace Engine

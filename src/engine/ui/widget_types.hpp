@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class TypeTable;
+
+void RegisterWidgetTypes(TypeTable& types);
+
+} // namespace Engine
