@@ -38,10 +38,11 @@ void WidgetTree::Refresh(GameObject& root) {
 
 void WidgetTree::Collect(GameObject& object) {
     const std::size_t index = _entries.size();
-    Entry entry{.Object = &object, .Rectangle = object.GetComponent<RectTransform>(), .FirstWidget = _widgets.size()};
+    Entry entry{.Object = &object, .FirstWidget = _widgets.size()};
     for (const auto& component : object.Components()) {
         if (auto* widget = dynamic_cast<Widget*>(component.get()); widget && widget->IsLive()) {
             _widgets.push_back(widget);
+            entry.Rectangle = entry.Rectangle ? entry.Rectangle : dynamic_cast<RectTransform*>(widget);
         }
     }
     entry.WidgetEnd = _widgets.size();

@@ -1,5 +1,6 @@
 #include "engine/ui/widgets.hpp"
 
+#include "engine/core/globals.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas.hpp"
