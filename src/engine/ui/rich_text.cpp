@@ -21,7 +21,8 @@ public:
             Count(_underlines, tag);
         } else if (tag == "/color") {
             _inks.resize(std::max<std::size_t>(_inks.size(), 1) - 1);
-        } else if (const auto ink = tag.starts_with(ColorTag) ? ParseColor(tag.substr(ColorTag.size())) : std::nullopt) {
+        } else if (const auto ink =
+                       tag.starts_with(ColorTag) ? ParseColor(tag.substr(ColorTag.size())) : std::nullopt) {
             _inks.push_back(*ink);
         } else {
             return false;

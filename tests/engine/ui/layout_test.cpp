@@ -85,7 +85,8 @@ objects:
       - name: Items
         RectTransform: {anchor: StretchTop}
         GridLayout: {cellSize: [100, 100], fitHeight: true}
-        children: [)" + items + "]");
+        children: [)" +
+             items + "]");
     }
 
     float Offset() const { return Game.Find<ScrollView>("List").Offset(); }

@@ -50,7 +50,9 @@ protected:
 
     Lines Tap(Engine::Key key) { return Post({Engine::KeyEvent{key, true}, Engine::KeyEvent{key, false}}); }
 
-    Lines Click(std::string_view name) { return Post({Down(Engine::MousePointer, name), Up(Engine::MousePointer, name)}); }
+    Lines Click(std::string_view name) {
+        return Post({Down(Engine::MousePointer, name), Up(Engine::MousePointer, name)});
+    }
 
     Engine::PointerEvent Down(Engine::PointerId id, std::string_view name) const {
         return {id, Engine::PointerPhase::Down, CenterOf(name)};
