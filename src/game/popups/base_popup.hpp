@@ -4,6 +4,7 @@
 #include "game/popups/popup_request_so.hpp"
 #include "game/signals/signals.hpp"
 #include "game/utils/engine_names.hpp"
+#include "kit/signal_bus/signal_bus.hpp"
 
 namespace Engine {
 class CanvasGroup;

@@ -3,8 +3,8 @@
 #include "game/utils/engine_names.hpp"
 
 namespace Engine {
+class Label;
 class Slider;
-class Text;
 } // namespace Engine
 
 namespace Quillane::Core::SceneManagement {
@@ -23,10 +23,16 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    Routine RevealIndicator();
 
     Ref<GameObject> _canvas;
     Ref<Engine::Slider> _progressBar;
-    Ref<Engine::Text> _progressText;
+    Ref<Engine::Label> _progressText;
+    /// The part of the canvas that appears only once a load has taken `_indicatorDelay` seconds, so that a quick one
+    /// does not flash it.
+    Ref<GameObject> _indicator;
+    float _indicatorDelay = 0;
+    Routine _reveal;
 };
 
 } // namespace Quillane::Core::SceneManagement

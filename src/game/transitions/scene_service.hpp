@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/analytics/i_analytics_service.hpp"
 #include "game/scenes/scene_registry_so.hpp"
 #include "game/transitions/loading_screen.hpp"
 #include "game/transitions/screen_wipe_controller.hpp"
@@ -7,10 +8,6 @@
 
 #include <string>
 #include <string_view>
-
-namespace Quillane::Core::Analytics {
-class IAnalyticsService;
-} // namespace Quillane::Core::Analytics
 
 namespace Quillane::Core::SceneManagement {
 

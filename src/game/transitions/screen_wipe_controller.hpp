@@ -28,12 +28,21 @@ public:
 private:
     void Awake() override { InitializePositions(); }
 
+    /// A panel's place when the wipe is open. It follows the panel's height, which follows the window's shape.
+    Vec2 OffscreenPosition(const Engine::RectTransform& panel) const;
+    void Place(bool isClosed);
+    Task Slide(bool isClosed);
+    /// Ends a slide that is under way where it is.
+    void Aim(bool isClosed);
+
     Ref<Engine::RectTransform> _topPanel;
     Ref<Engine::RectTransform> _bottomPanel;
     /// Seconds, each way.
     float _animationDuration = 1.5F;
     Engine::Ease _easeType = Engine::Ease::InOutQuint;
     bool _isInitialized = false;
+    /// Where the panels are or are heading.
+    bool _isClosed = false;
 };
 
 } // namespace Quillane

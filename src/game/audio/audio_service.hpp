@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/di/entry_points.hpp"
+#include "game/audio/audio_database_so.hpp"
+#include "game/audio/i_audio_service.hpp"
+
+#include <vector>
+
+namespace Quillane::Core::Audio {
+
+/// Plays sounds on sources that outlast every scene. One-shots share a pool, which grows to the largest number of them
+/// that have played at once.
+class AudioService final : public IAudioService, public Engine::ITickable {
+public:
+    static constexpr int INITIAL_POOL_SIZE = 10;
+
+    AudioService(Engine::AudioMixer& mixer, AudioDatabaseSO& audioDatabase);
+
+    void PlayMusic(Engine::Ref<SoundDataSO> soundData) override;
+    void StopMusic() override;
+    void PlaySFX(Engine::Ref<SoundDataSO> soundData) override { PlaySFX(soundData, Engine::Vec3(0), false); }
+    void PlaySFX(Engine::Ref<SoundDataSO> soundData, Engine::Vec3 position) override {
+        PlaySFX(soundData, position, true);
+    }
+    /// A record that loops keeps its source, and plays on for the rest of the run.
+    void PlaySFX(Engine::Ref<SoundDataSO> soundData, Engine::Vec3 position, bool is3D);
+    void PlayMovingPlatformStartSFX(Engine::Ref<SoundDataSO> soundData) override;
+    void PlayLoopingSFX(Engine::Ref<SoundDataSO> soundData) override;
+    void StopLoopingSFX() override;
+    void SetGroupVolume(const std::string& groupName, float normalizedVolume) override;
+    float GetGroupVolume(const std::string& groupName) const override;
+    bool IsMusicPlaying() const override { return _musicSource && _musicSource->IsPlaying(); }
+
+    /// Takes finished one-shots back into the pool, and moves a looping sequence on to its next clip.
+    void Tick() override;
+
+private:
+    Engine::AudioSource& TakeSfxSource();
+    void ReturnSfxSource(Engine::AudioSource& source);
+    void PlayNextOfSequence();
+
+    Engine::AudioMixer& _mixer;
+    AudioDatabaseSO& _audioDatabase;
+    /// Idle and inactive, the longest idle first.
+    std::vector<Engine::Ref<Engine::AudioSource>> _sfxSourcePool;
+    std::vector<Engine::Ref<Engine::AudioSource>> _activeSfxSources;
+    Engine::Ref<Engine::AudioSource> _musicSource;
+    Engine::Ref<Engine::AudioSource> _loopingSfxSource;
+    /// The looping effect, while it is one that plays its clips in turn.
+    Engine::Ref<SoundDataSO> _sequence;
+};
+
+} // namespace Quillane::Core::Audio

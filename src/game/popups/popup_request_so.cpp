@@ -1,0 +1,12 @@
+#include "game/popups/popup_request_so.hpp"
+
+#include "engine/content/fields.hpp"
+
+namespace Quillane::Core::PopupManagement {
+
+void PopupRequestSO::Describe(Engine::Fields& fields) {
+    fields("prefab", Prefab);
+    fields("isQueued", IsQueued);
+}
+
+} // namespace Quillane::Core::PopupManagement

@@ -1,0 +1,20 @@
+#include "game/skins/skin_database_so.hpp"
+
+#include "engine/content/fields.hpp"
+
+namespace Quillane::Core::Skins {
+
+void SkinDatabaseSO::Describe(Engine::Fields& fields) {
+    fields("allSkins", AllSkins);
+}
+
+Engine::Ref<SkinDataSO> SkinDatabaseSO::GetSkinByID(std::string_view skinID) const {
+    for (const Engine::Ref<SkinDataSO>& skin : AllSkins) {
+        if (skin && !skinID.empty() && skin->SkinID == skinID) {
+            return skin;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Quillane::Core::Skins

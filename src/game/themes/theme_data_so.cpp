@@ -1,0 +1,13 @@
+#include "game/themes/theme_data_so.hpp"
+
+#include "engine/content/fields.hpp"
+
+namespace Quillane::Core::Themes {
+
+void ThemeDataSO::Describe(Engine::Fields& fields) {
+    fields("cameraBackgroundColor", CameraBackgroundColor);
+    fields("tilemapColor", TilemapColor);
+    fields("themedSpriteColor", ThemedSpriteColor);
+}
+
+} // namespace Quillane::Core::Themes

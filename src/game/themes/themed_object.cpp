@@ -1,0 +1,72 @@
+#include "game/themes/themed_object.hpp"
+
+#include "engine/content/fields.hpp"
+#include "engine/core/log.hpp"
+#include "engine/graphics/camera.hpp"
+#include "engine/graphics/sprite_renderer.hpp"
+#include "engine/graphics/tilemap.hpp"
+#include "game/themes/theme_manager.hpp"
+
+namespace Quillane::Core::Themes {
+
+void ThemedObject::Describe(Engine::Fields& fields) {
+    fields("targetType", TargetType);
+    fields("visualContainerName", VisualContainerName);
+}
+
+void ThemedObject::ApplyTheme(Engine::Ref<ThemeDataSO> theme) const {
+    if (!theme) {
+        return;
+    }
+    if (_tilemap) {
+        _tilemap->SetColor(theme->TilemapColor);
+    }
+    for (const Engine::Ref<Engine::SpriteRenderer>& renderer : _spriteRenderers) {
+        if (renderer) {
+            renderer->SetColor(theme->ThemedSpriteColor);
+        }
+    }
+    if (_camera) {
+        _camera->SetBackgroundColor(theme->CameraBackgroundColor);
+    }
+}
+
+void ThemedObject::Awake() {
+    switch (TargetType) {
+    case ThemeTargetType::Tilemap:
+        _tilemap = GetComponent<Engine::Tilemap>();
+        break;
+    case ThemeTargetType::ThemedSprite:
+        _spriteRenderers.emplace_back(GetComponent<Engine::SpriteRenderer>());
+        break;
+    case ThemeTargetType::ThemedSprite_Children:
+        _spriteRenderers = Object().GetComponentsInChildren<Engine::SpriteRenderer>();
+        break;
+    case ThemeTargetType::VisualContainerChildren:
+        CollectContainerSprites();
+        break;
+    case ThemeTargetType::CameraBackground:
+        _camera = GetComponent<Engine::Camera>();
+        break;
+    }
+}
+
+void ThemedObject::OnEnable() {
+    ThemeManager::Register(*this);
+}
+
+void ThemedObject::OnDisable() {
+    ThemeManager::Unregister(*this);
+}
+
+void ThemedObject::CollectContainerSprites() {
+    if (const Engine::GameObject* container = Object().FindChild(VisualContainerName)) {
+        _spriteRenderers = container->GetComponentsInChildren<Engine::SpriteRenderer>();
+    } else {
+        Engine::Log::Warning(
+            fmt::format("[ThemedObject] Không tìm thấy '{}' trong các con của '{}'.", VisualContainerName, Name()),
+            &Object());
+    }
+}
+
+} // namespace Quillane::Core::Themes
