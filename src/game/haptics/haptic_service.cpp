@@ -2,8 +2,8 @@
 
 #include "engine/storage/save_file.hpp"
 #include "game/signals/signals.hpp"
-#include "kit/signal_bus/signal_bus.hpp"
 #include "game/utils/game_constants.hpp"
+#include "kit/signal_bus/signal_bus.hpp"
 
 namespace Quillane::Haptics {
 

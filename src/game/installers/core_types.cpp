@@ -24,7 +24,6 @@ void RegisterCoreTypes(Engine::TypeTable& types) {
     types.Add<Themes::ThemeDataSO>();
     types.Add<Themes::ThemedObject>();
     types.Add<Utils::DontDestroy>();
-
 }
 
 } // namespace Quillane
