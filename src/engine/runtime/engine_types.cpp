@@ -15,6 +15,7 @@
 #include "engine/physics/tilemap_collider.hpp"
 #include "engine/runtime/layer_settings.hpp"
 #include "engine/scopes/lifetime_scope.hpp"
+#include "engine/services/service_settings.hpp"
 #include "engine/ui/widget_types.hpp"
 
 namespace Engine {
@@ -35,6 +36,7 @@ void RegisterEngineTypes(TypeTable& types) {
     types.Add<LifetimeScope>();
     types.Add<PolygonCollider>();
     types.Add<Rigidbody>();
+    types.Add<ServiceSettings>();
     types.Add<SpriteMask>();
     types.Add<SpriteRenderer>();
     types.Add<Tilemap>();

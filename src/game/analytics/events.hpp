@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/analytics/base_analytics_event.hpp"
+#include "game/utils/game_constants.hpp"
 
 #include <optional>
 
@@ -12,14 +13,14 @@ using EventText = std::optional<std::string>;
 namespace Events {
 
 struct LevelStartEvent final : BaseAnalyticsEvent {
-    std::string EventName() const override { return "level_start"; }
+    std::string EventName() const override { return GameConstants::AnalyticsEvents::LEVEL_START; }
     Parameters GetParameters() const override;
 
     EventText LevelName;
 };
 
 struct LevelCompleteEvent final : BaseAnalyticsEvent {
-    std::string EventName() const override { return "level_complete"; }
+    std::string EventName() const override { return GameConstants::AnalyticsEvents::LEVEL_COMPLETE; }
     Parameters GetParameters() const override;
 
     EventText LevelName;
@@ -27,7 +28,7 @@ struct LevelCompleteEvent final : BaseAnalyticsEvent {
 };
 
 struct PlayerDeathEvent final : BaseAnalyticsEvent {
-    std::string EventName() const override { return "player_death"; }
+    std::string EventName() const override { return GameConstants::AnalyticsEvents::PLAYER_DEATH; }
     Parameters GetParameters() const override;
 
     EventText LevelName;
@@ -39,14 +40,14 @@ struct PlayerDeathEvent final : BaseAnalyticsEvent {
 namespace Performance {
 
 struct LoadingStartEvent final : BaseAnalyticsEvent {
-    std::string EventName() const override { return "loading_start"; }
+    std::string EventName() const override { return GameConstants::AnalyticsEvents::LOADING_START; }
     Parameters GetParameters() const override;
 
     EventText SceneName;
 };
 
 struct LoadingCompleteEvent final : BaseAnalyticsEvent {
-    std::string EventName() const override { return "loading_complete"; }
+    std::string EventName() const override { return GameConstants::AnalyticsEvents::LOADING_COMPLETE; }
     Parameters GetParameters() const override;
 
     EventText SceneName;

@@ -3,6 +3,7 @@
 #include "engine/audio/silent_output.hpp"
 #include "platform/headless/headless_device.hpp"
 #include "platform/picture/font.hpp"
+#include "platform/services/local_services.hpp"
 
 namespace Platform {
 namespace {
@@ -20,6 +21,7 @@ void ProvideHeadlessDevices() {
     ProvideAsBoth<Engine::Device, HeadlessDevice>();
     ProvideAsBoth<Engine::IAudioOutput, Engine::SilentOutput>();
     ProvideFont();
+    ProvideLocalServices(ServiceReach::FilesOnly);
 }
 
 } // namespace Platform

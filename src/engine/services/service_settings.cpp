@@ -1,0 +1,31 @@
+#include "engine/services/service_settings.hpp"
+
+#include "engine/content/fields.hpp"
+#include "engine/services/url.hpp"
+
+namespace Engine {
+
+const ServiceSettings& ServiceSettings::Current() {
+    return dynamic_cast<const ServiceSettings&>(Global<Content>().LoadRecord("Services"));
+}
+
+void ServiceSettings::Describe(Fields& fields) {
+    fields("remoteConfigAddress", RemoteConfigAddress);
+    fields("remoteConfigTimeout", RemoteConfigTimeout);
+    fields("developerKey", DeveloperKey);
+    fields("appId", AppId);
+    fields("storePage", StorePage);
+    fields("feedbackAddress", FeedbackAddress);
+    fields("privacyPage", PrivacyPage);
+    fields("isConsentRequired", IsConsentRequired);
+    fields("testDevices", TestDevices);
+    if (RemoteConfigTimeout < 0.001F || RemoteConfigTimeout > 3600) {
+        fields.Fail("remoteConfigTimeout", "it must lie between 0.001 and 3600 seconds");
+    }
+}
+
+std::string ServiceSettings::PrivacyPageUrl() const {
+    return PrivacyPage.empty() ? FileUrl(Global<Content>().File("Privacy", ".html").Path) : PrivacyPage;
+}
+
+} // namespace Engine
