@@ -26,7 +26,6 @@ private:
     void OnToggleGravity(const ToggleGravitySignal& signal);
 
     void Face(float direction);
-    void UpdateRotation() const;
     void SetParameters(bool isGrounded, bool isRunning, float verticalSpeed) const;
     void SetFootsteps(bool arePlaying);
 

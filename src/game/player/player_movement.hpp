@@ -47,8 +47,9 @@ private:
     void OnToggleGravity(const ToggleGravitySignal& signal);
 
     void EnterAsBase(Ref<IMovementStrategy> strategy);
-    /// Wraps each decorator round the entry below it, and sends the held direction down through them.
+    /// Wraps each decorator round the entry below it.
     void Restack() const;
+    void ResendInput() const;
 
     SignalBus* _signalBus = nullptr;
     Core::Input::InputReader* _inputReader = nullptr;

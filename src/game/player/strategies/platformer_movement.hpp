@@ -29,7 +29,6 @@ private:
     void MeasureGroundVelocity();
     void TryStepUp();
     Routine StepUpTo(Vec2 position);
-    void EndStepUp();
     Routine RevertSpeedAfter(float seconds);
 
     Ref<Transform> _groundCheckPoint;

@@ -1,0 +1,29 @@
+#include "game/player/strategies/platformer_movement_data_so.hpp"
+
+#include "engine/content/fields.hpp"
+#include "engine/core/log.hpp"
+#include "game/player/strategies/platformer_movement.hpp"
+
+namespace Quillane::Player::Strategies {
+
+void PlatformerMovementDataSO::Describe(Fields& fields) {
+    fields("moveSpeed", MoveSpeed);
+    fields("jumpForce", JumpForce);
+    fields("coyoteTime", CoyoteTime);
+    fields("jumpBufferTime", JumpBufferTime);
+}
+
+Ref<IMovementStrategy> PlatformerMovementDataSO::CreateStrategy(GameObject& owner) const {
+    auto* movement = owner.GetComponent<PlatformerMovement>();
+    if (!movement) {
+        Engine::Log::Error(
+            fmt::format("Đối tượng '{}' cần có sẵn component 'PlatformerMovement' để sử dụng PlatformerMovementDataSO.",
+                        owner.Name()),
+            &owner);
+        return nullptr;
+    }
+    movement->ApplyData(this);
+    return movement;
+}
+
+} // namespace Quillane::Player::Strategies
