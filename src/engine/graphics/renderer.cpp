@@ -10,7 +10,7 @@ void Renderer::Describe(Fields& fields) {
 }
 
 Affine Renderer::DrawnToWorld() const {
-    return Affine::Flattened(GetTransform().DrawnMatrix());
+    return Affine::Translation(_drawOffset) * Affine::Flattened(GetTransform().DrawnMatrix());
 }
 
 } // namespace Engine

@@ -14,6 +14,10 @@ public:
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
 
+    /// How far from its object it is drawn, in world units. It lets a picture trail a body that has leapt.
+    Vec2 DrawOffset() const { return _drawOffset; }
+    void SetDrawOffset(Vec2 offset) { _drawOffset = offset; }
+
 protected:
     /// From its object's own space to the world, where the object is shown in this frame.
     Affine DrawnToWorld() const;
@@ -23,6 +27,7 @@ private:
     void OnDisable() final { LeaveStage(); }
 
     Color _color;
+    Vec2 _drawOffset{0};
     int _sortingOrder = 0;
 };
 

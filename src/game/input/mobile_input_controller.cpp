@@ -14,7 +14,7 @@ void MobileInputController::OnPointerDown_Jump() const {
     if (_inputReader) {
         _inputReader->InvokeJump();
     }
-    Engine::Global<Engine::Widgets>().Select(nullptr);
+    Engine::Widgets::ClearSelection();
 }
 
 } // namespace Quillane

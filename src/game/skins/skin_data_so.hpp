@@ -2,6 +2,7 @@
 
 #include "engine/content/asset.hpp"
 #include "engine/content/record.hpp"
+#include "engine/core/color.hpp"
 
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     Engine::Asset<Engine::Sprite> SkinSprite;
     Engine::Asset<Engine::Sprite> JumpSprite;
     Engine::Asset<Engine::Sprite> DieSprite;
+    /// The colour of the drops into which the player bursts.
+    Engine::Color InkColor;
     std::string Description;
     bool IsUnlockedByDefault = false;
     Engine::Ref<Engine::AnimatorController> AnimatorController;

@@ -3,8 +3,10 @@
 #include "engine/async/wait.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/core/time.hpp"
+#include "engine/graphics/renderer.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/tween/tweens.hpp"
 #include "game/utils/log.hpp"
 
 namespace Quillane::Player {
@@ -13,9 +15,20 @@ namespace {
 /// How far above the feet the lower step probe runs.
 constexpr float ProbeClearance = 0.1F;
 /// How long the picture takes to follow the body onto a step.
-constexpr float StepGlideSeconds = 0.12F;
+constexpr float StepGlideSeconds = 0.1F;
 /// Units a second below which the body is not rising from its ground.
 constexpr float RestingSpeed = 0.1F;
+
+/// Leaves the picture behind when `object` is about to leap that far, and lets it catch up.
+void GlidePicture(const GameObject& object, Vec2 leap) {
+    using Engine::Renderer;
+    if (auto* picture = object.GetComponent<Renderer>()) {
+        Engine::Tweens::KillAll(*picture);
+        picture->SetDrawOffset(picture->DrawOffset() - leap);
+        Engine::Tweens::To(*picture, &Renderer::DrawOffset, &Renderer::SetDrawOffset, Vec2(0), StepGlideSeconds)
+            .SetEase(Engine::Ease::Linear);
+    }
+}
 
 } // namespace
 
@@ -150,7 +163,8 @@ void PlatformerMovement::TryStepUp() {
 Routine PlatformerMovement::StepUpTo(Vec2 position) {
     _rigidbody->SetKinematic(true);
     _rigidbody->SetVelocity(Vec2(0));
-    _rigidbody->GlideTo(position, StepGlideSeconds);
+    GlidePicture(Object(), position - _rigidbody->Position());
+    _rigidbody->SetPosition(position);
     co_await Engine::WaitForPhysicsStep();
     _rigidbody->SetKinematic(false);
 }
