@@ -94,7 +94,7 @@ TEST_F(PlatformerTest, AWallOfFourTilesCannotBeClimbedButOneOfThreeCan) {
 }
 
 TEST_F(PlatformerTest, FindsTheFloorAndNoWallAtAnySize) {
-    for (const Vec3 scale : {Vec3(1), Vec3(0.5F), Vec3(2.5F), Vec3(1, 2, 1), Vec3(0.5F, 1, 1)}) {
+    for (const Vec3& scale : {Vec3(1), Vec3(0.5F), Vec3(2.5F), Vec3(1, 2, 1), Vec3(0.5F, 1, 1)}) {
         SCOPED_TRACE(testing::Message() << scale.x << " x " << scale.y);
         Begin(Floor() + Block({1, 0}, {2, 9}), {0, 3});
         Hero().GetTransform().SetLocalScale(scale);
@@ -143,7 +143,7 @@ TEST_F(PlatformerTest, ThePictureGlidesUpAStep) {
 
 TEST_F(PlatformerTest, RidesAPlatformWithoutSlidingOrJitter) {
     for (const int rate : {30, 60, 144}) {
-        for (const Vec2 velocity : {Vec2(3, 0), Vec2(-2, 1.5F), Vec2(2, -1.5F)}) {
+        for (const Vec2& velocity : {Vec2(3, 0), Vec2(-2, 1.5F), Vec2(2, -1.5F)}) {
             SCOPED_TRACE(testing::Message() << rate << " Hz, climbing " << velocity.y);
             Game.FramesPerSecond = rate;
             Begin(Block({-1, -0.5F}, {1, 0}, "name: Ferry, layer: Platform, Rigidbody: {isKinematic: true}"));
