@@ -14,7 +14,8 @@ maps:
       - {name: Jump, button: Space}
 )";
 
-void HearEveryPhase(Engine::InputAction& action, const Engine::Handler<void(const Engine::InputActionContext&)>& handler,
+void HearEveryPhase(Engine::InputAction& action,
+                    const Engine::Handler<void(const Engine::InputActionContext&)>& handler,
                     SubscriptionList& subscriptions) {
     for (auto* phase : {&action.Started, &action.Performed, &action.Canceled}) {
         subscriptions.Add(phase->Add(handler));

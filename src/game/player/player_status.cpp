@@ -109,7 +109,8 @@ void PlayerStatus::OnChangeScale(const ChangeScaleSignal& signal) const {
     Transform& transform = GetTransform();
     Engine::Tweens::KillAll(transform);
     const Engine::Sequence sequence(transform);
-    sequence.Append(Engine::Tweens::Scale(transform, TargetScale(transform.LocalScale(), signal), signal.TweenDuration));
+    sequence.Append(
+        Engine::Tweens::Scale(transform, TargetScale(transform.LocalScale(), signal), signal.TweenDuration));
     if (signal.HoldDuration > 0) {
         sequence.AppendInterval(signal.HoldDuration)
             .Append(Engine::Tweens::Scale(transform, _originalScale, signal.TweenDuration));

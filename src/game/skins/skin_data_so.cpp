@@ -11,6 +11,7 @@ void SkinDataSO::Describe(Engine::Fields& fields) {
     fields("skinSprite", SkinSprite);
     fields("jumpSprite", JumpSprite);
     fields("dieSprite", DieSprite);
+    fields("inkColor", InkColor);
     fields("description", Description);
     fields("isUnlockedByDefault", IsUnlockedByDefault);
     fields("animatorController", AnimatorController);

@@ -29,10 +29,9 @@ TEST_F(LevelCameraTest, FramesEveryScreenAlsoWhenItChangesSize) {
     };
     Begin();
     const Engine::Camera& camera = *Engine::Camera::Main();
-    for (const Case& expected :
-         {Case{{2400, 1080}, 4.6F, {1, 1}}, Case{{2340, 1080}, 4.6F, {1, 0.975F}}, Case{{1920, 1080}, 5.2F, {1, 1}},
-          Case{{2048, 1536}, 5.2F, {1, 0.75F}}, Case{{1080, 1920}, 5.2F, {1, 0.316F}},
-          Case{{3200, 1080}, 4.6F, {0.75F, 1}}}) {
+    for (const Case& expected : {Case{{2400, 1080}, 4.6F, {1, 1}}, Case{{2340, 1080}, 4.6F, {1, 0.975F}},
+                                 Case{{1920, 1080}, 5.2F, {1, 1}}, Case{{2048, 1536}, 5.2F, {1, 0.75F}},
+                                 Case{{1080, 1920}, 5.2F, {1, 0.316F}}, Case{{3200, 1080}, 4.6F, {0.75F, 1}}}) {
         SCOPED_TRACE(expected.Screen.x);
         Engine::Global<Engine::Screen>().Resize(expected.Screen);
         EXPECT_EQ(camera.OrthographicSize(), expected.Size);

@@ -16,7 +16,9 @@ constexpr Vec2 JumpArea{0.9F, 0.1F};
 
 class GameInputTest : public PlayerFixture {
 protected:
-    void BeginWithTouchControls() { Begin(Floor() + "  - {Canvas: , children: [{template: TouchControls}]}\n"); }
+    void BeginWithTouchControls() {
+        Begin(Floor() + "  - {name: Hud, Canvas: , children: [{template: TouchControls}]}\n");
+    }
 
     /// Gives the player's speed in the frame after.
     float Touch(Engine::PointerId finger, PointerPhase phase, Vec2 place) {
@@ -68,7 +70,7 @@ TEST_F(GameInputTest, ASlideTurnsThePlayerRoundIfItBeganOnAMoveArea) {
 }
 
 TEST_F(GameInputTest, AnAreaWithNoControllerAboveItSaysSo) {
-    Game.Load("objects: [{SwipeInputHandler: {direction: 1}}, {JumpInputArea: }, {GlobalPointerUpHandler: }]");
+    Game.Load("objects: [{name: Stray, SwipeInputHandler: {direction: 1}, JumpInputArea: , GlobalPointerUpHandler: }]");
     EXPECT_EQ(Game.Log.TakeErrors().size(), 3);
 }
 

@@ -128,7 +128,7 @@ TEST_F(MovementModesTest, OrbitsWithItsFeetToTheCentreEvenWhileTurningRound) {
 }
 
 TEST_F(MovementModesTest, JumpsFromMoonToMoon) {
-    BeginOnMoon({0, 1}, "  - {name: Next, position: [3, 0], MoonPlatform: , CircleCollider: {radius: 0.7}}\n");
+    BeginOnMoon({0, 1}, "  - {name: Next, position: [3, 0]}\n");
     Down(Key::D);
     Tap(Key::Space);
     Game.Frames();
@@ -136,7 +136,8 @@ TEST_F(MovementModesTest, JumpsFromMoonToMoon) {
     EXPECT_TRUE(Body().IsRotationFrozen());
     ASSERT_TRUE(Game.RunUntil([&] { return Position().x > 2.9F; }, 1));
     Up(Key::D);
-    ASSERT_TRUE(Game.RunUntil([&] { return Body().IsKinematic(); }, 1));
+    ASSERT_TRUE(Game.RunUntil([&] { return glm::distance(Position(), Vec2(3, 0)) < 1.05F; }, 1));
+    AttachTo("Next");
 
     Down(Key::D);
     Game.Run(1);

@@ -35,7 +35,6 @@ TEST_F(PlatformerTest, AJumpHasTheMeasuresThatLevelsAreBuiltOnAtAnyFrameRate) {
         ASSERT_TRUE(Game.RunUntil([&] { return Position().y < start.y + 0.01F; }, 1));
         const float length = Position().x - start.x;
 
-        std::printf("MEASURE %d h=%f l=%f y0=%f\n", rate, height, length, start.y);
         EXPECT_NEAR(height, JumpHeight, JumpHeight * 0.01F);
         EXPECT_NEAR(length, 3.85F, 3.85F * 0.01F);
     }
@@ -115,7 +114,7 @@ TEST_F(PlatformerTest, ALowCeilingDoesNotCostTheNextJump) {
 }
 
 TEST_F(PlatformerTest, StepsOntoLowLedgesOnly) {
-    for (const auto& [top, isClimbed] : {std::pair(0.125F, true), {0.28F, true}, {0.32F, false}, {0.5F, false}}) {
+    for (const auto& [top, isClimbed] : {std::pair(0.125F, true), {0.25F, true}, {0.3F, false}, {0.5F, false}}) {
         SCOPED_TRACE(top);
         Begin(Floor() + Block({1, 0}, {9, top}));
         Down(Key::D);

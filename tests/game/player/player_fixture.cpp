@@ -29,7 +29,8 @@ class PlayerScope final : public Engine::LifetimeScope {
                    ChangeSpeedSignal, ChangeToMoonAttachmentSignal, ControlSwappedSignal, LevelCompletedSignal,
                    PlayerControlRevertedSignal, PlayerDeathSequenceCompletedSignal, PlayerKilledSignal,
                    PlayerSpawnedSignal, RequestSwapControlSignal, ToggleGravitySignal>(builder);
-        builder.RegisterInstance(*Engine::Global<Engine::Content>().FindRecord<Core::Input::InputReader>("InputReader"));
+        builder.RegisterInstance(
+            *Engine::Global<Engine::Content>().FindRecord<Core::Input::InputReader>("InputReader"));
         builder.RegisterEntryPoint<Core::ControlManager>();
         // The game has two as well, the root's and the level's.
         builder.RegisterEntryPoint<Core::Camera::CameraBoundsChecker>();

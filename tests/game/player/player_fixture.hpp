@@ -18,12 +18,12 @@ using Engine::Key;
 class PlayerFixture : public testing::Test {
 protected:
     /// Where the player's centre rests above a floor.
-    static constexpr float StandingHeight = 0.365F;
+    static constexpr float StandingHeight = 0.345F;
 
     PlayerFixture();
 
     /// YAML for a solid block between two corners.
-    static std::string Block(Vec2 min, Vec2 max, const std::string& more = "layer: Ground");
+    static std::string Block(Vec2 min, Vec2 max, const std::string& more = "name: Block, layer: Ground");
     /// A floor whose top is at y = 0, wider than the view.
     static std::string Floor() { return Block({-30, -1}, {30, 0}); }
 

@@ -67,7 +67,8 @@ TEST_F(PlayerLifeTest, WearsASkinAndBurstsIntoItsInk) {
     const auto& animator = Hero().Require<Engine::Animator>();
     Core::Skins::SkinDataSO skin;
     skin.InkColor = {1, 0.5F, 0, 1};
-    skin.AnimatorController = Engine::Global<Engine::Content>().FindRecord<Engine::AnimatorController>("GlowAnimations");
+    skin.AnimatorController =
+        Engine::Global<Engine::Content>().FindRecord<Engine::AnimatorController>("GlowAnimations");
     dresser.OnSkinApplied(&skin);
     EXPECT_EQ(animator.Controller()->Name(), "GlowAnimations");
 
