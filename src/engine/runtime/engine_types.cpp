@@ -15,6 +15,7 @@
 #include "engine/physics/tilemap_collider.hpp"
 #include "engine/runtime/layer_settings.hpp"
 #include "engine/scopes/lifetime_scope.hpp"
+#include "engine/services/dialog.hpp"
 #include "engine/services/service_settings.hpp"
 #include "engine/ui/widget_types.hpp"
 
@@ -31,6 +32,7 @@ void RegisterEngineTypes(TypeTable& types) {
     types.Add<BoxCollider>();
     types.Add<Camera>();
     types.Add<CircleCollider>();
+    types.Add<Dialog>();
     types.Add<HingeJoint>();
     types.Add<LayerSettings>();
     types.Add<LifetimeScope>();

@@ -1,23 +1,32 @@
 #pragma once
 
 #include "engine/async/completion_source.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
-/// A page with which an outside service asks or tells the player something. It is authored as a template, so that it
-/// has the game's look.
-class IDialog {
+/// A page with which an outside service asks or tells the player something. It stands on the top object of a template,
+/// which gives it the game's look.
+class Dialog final : public Component {
 public:
-    virtual ~IDialog() = default;
+    /// Shows the template over every scene, with `detail` beside its authored texts, until one of its choices is
+    /// pressed; gives the index of that one. Throws when the template cannot be made or has no dialog.
+    static Future<int> Ask(std::string templateName, std::string_view detail);
 
-    /// Shows `detail` beside the authored texts, and gives the index of the button that is pressed. The page then goes.
-    virtual Future<int> Ask(std::string_view detail) = 0;
+    void Describe(Fields& fields) override;
+
+private:
+    void Awake() override;
+    void Choose(int index);
+
+    Ref<Label> _detail;
+    std::vector<Ref<Button>> _choices;
+    Future<int> _answer;
 };
-
-/// Makes the dialog of that template, to outlive scene loads. Throws when the template is missing or has no dialog.
-IDialog& OpenDialog(std::string templateName);
 
 } // namespace Engine

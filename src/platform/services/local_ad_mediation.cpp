@@ -50,7 +50,7 @@ Engine::Task LocalAdMediation::RunDebugger() {
                     _isReady ? "ready" : "not ready", Global<Device>().IsOnline() ? "online" : "offline",
                     _userId.empty() ? "not set" : _userId, _rewarded.State, _interstitial.State);
     try {
-        co_await Engine::OpenDialog("MediationDebugger").Ask(report);
+        co_await Engine::Dialog::Ask("MediationDebugger", report);
     } catch (const std::exception& error) {
         Engine::Log::Error(fmt::format("The mediation debugger cannot be shown: {}", error.what()));
     }

@@ -81,7 +81,7 @@ Task LocalConsent::Ask() {
     const char* detail = !Answer()     ? "You can change your answer in the options."
                          : IsRefused() ? "Your answer so far: no."
                                        : "Your answer so far: yes.";
-    const int choice = co_await Engine::OpenDialog("ConsentForm").Ask(detail);
+    const int choice = co_await Engine::Dialog::Ask("ConsentForm", detail);
     if (!_store.Save(AnswerKey, choice == AllowButton)) {
         throw std::runtime_error("The answer could not be saved, and holds for this run only.");
     }
