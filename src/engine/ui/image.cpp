@@ -32,7 +32,7 @@ void Image::Draw(DrawList& list, const WidgetFrame& frame) {
     const Rect area{Vec2(0), frame.Size};
     const Rect rect = sprite && _preservesAspect ? Fitted(sprite->SvgSize(), area) : area;
     const Affine placement = frame.ToScreen * _animation.Bend.Onto(rect);
-    const Color tint = GetColor() * frame.Tint;
+    const Color tint = GetColor() * frame.Tint * frame.FaceTint;
 
     if (!sprite) {
         list.Add(Draw::Quad{placement, tint});

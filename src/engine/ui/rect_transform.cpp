@@ -23,11 +23,12 @@ constexpr std::array<NamedAnchors, 7> Stretches{{
 }};
 
 Rect ReadAnchors(const Field& field) {
+    const auto places = EnumNames(Alignment{});
     std::vector<std::string_view> names;
+    names.reserve(Stretches.size() + places.size());
     for (const NamedAnchors& stretch : Stretches) {
         names.push_back(stretch.Name);
     }
-    const auto places = EnumNames(Alignment{});
     names.insert(names.end(), places.begin(), places.end());
 
     const std::size_t index = field.IndexAmong(names);

@@ -11,7 +11,9 @@ namespace {
 constexpr float HoverGrowth = 8;
 constexpr Color HoverTint{0.95F, 0.96F, 1};
 constexpr Color PressTint{0.86F, 0.88F, 0.95F};
-constexpr Color DisabledTint{0.85F, 0.85F, 0.85F, 0.5F};
+/// The face fades more than the caption, which still has to be read.
+constexpr Color DisabledTint{1, 1, 1, 0.85F};
+constexpr Color DisabledFaceTint{0.8F, 0.8F, 0.8F, 0.6F};
 
 } // namespace
 
@@ -33,6 +35,7 @@ void Selectable::Adjust(WidgetFrame& frame) const {
     const float growth = HoverGrowth / std::max({frame.Size.x, frame.Size.y, HoverGrowth});
     if (!_isInteractable) {
         frame.Tint = frame.Tint * DisabledTint;
+        frame.FaceTint = DisabledFaceTint;
     } else if ((_pointersDown > 0 && _pointersOver > 0) || Global<Selection>().IsPressing(*this)) {
         frame.Tint = frame.Tint * PressTint;
         frame.IsPressed = true;

@@ -14,6 +14,8 @@ struct WidgetFrame {
     Affine ToScreen;
     Vec2 Size;
     Color Tint;
+    /// A further tint for its own image, which its children do not take.
+    Color FaceTint;
     /// It shows, and takes pointers, only inside this part of the screen.
     Rect Clip;
     /// It belongs to a button that is being pressed.
