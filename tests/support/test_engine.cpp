@@ -2,6 +2,8 @@
 
 #include "engine/content/content.hpp"
 #include "engine/content/scene_loading.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/widgets.hpp"
 #include "platform/headless/headless_devices.hpp"
 #include "platform/share_folder.hpp"
 
@@ -56,6 +58,21 @@ bool TestEngine::RunUntil(const std::function<bool()>& isDone, double seconds) {
         Frames();
     }
     return true;
+}
+
+void TestEngine::Tap(Engine::Key key) {
+    for (const bool isDown : {true, false}) {
+        Engine::Global<Engine::Input>().Post(Engine::KeyEvent{key, isDown});
+    }
+    Frames();
+}
+
+void TestEngine::Click(std::string_view name) {
+    const Engine::Vec2 center = Engine::Widgets::ScreenCenterOf(Find(name)).value();
+    for (const auto phase : {Engine::PointerPhase::Down, Engine::PointerPhase::Up}) {
+        Engine::Global<Engine::Input>().Post(Engine::PointerEvent{.Phase = phase, .Position = center});
+    }
+    Frames();
 }
 
 Engine::GameObject& TestEngine::Find(std::string_view name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/key.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/world.hpp"
 #include "support/log_recorder.hpp"
@@ -31,6 +32,11 @@ public:
     void Run(double seconds);
     /// Runs frames until `isDone`; false when that has not happened within `seconds`.
     bool RunUntil(const std::function<bool()>& isDone, double seconds = 30);
+
+    /// Presses and releases a key within one frame.
+    void Tap(Engine::Key key);
+    /// Clicks the mouse on the middle of an object within one frame, through ordinary hit testing.
+    void Click(std::string_view name);
 
     /// The first object of that name, active or not; throws when there is none.
     Engine::GameObject& Find(std::string_view name) const;
