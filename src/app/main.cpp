@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
         .Description = "A drop of ink wants to get back into its inkwell, and the page cheats.",
         .Run = {.Window = {.Title = "Quillane"},
                 .Runtime = {.ContentFolders = {Platform::ShareFolder()}, .RegisterTypes = Quillane::RegisterGameTypes},
-                .FirstScene = "Boot"},
+                .FirstScene = Quillane::FirstScene},
     };
     return Platform::RunProgram(game, argc, argv);
 }

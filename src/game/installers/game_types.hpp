@@ -6,6 +6,9 @@ class TypeTable;
 
 namespace Quillane {
 
+/// The scene that a launch begins with.
+inline constexpr const char* FirstScene = "Boot";
+
 /// Adds every component and record of the game that content may name.
 void RegisterGameTypes(Engine::TypeTable& types);
 
