@@ -202,5 +202,17 @@ TEST_F(PlatformerTest, ThePictureFollowsWhatThePlayerDoes) {
     }
 }
 
+TEST_F(PlatformerTest, FootstepsSoundOnlyWhileRunningOnTheGround) {
+    Begin();
+    Down(Key::D);
+    Game.Run(0.2);
+    Tap(Key::Space);
+    Game.Run(1);
+    Fire(LevelCompletedSignal{});
+    EXPECT_FALSE(Hero().IsActive());
+    EXPECT_EQ(Engine::Global<AudioRecorder>().Calls,
+              (std::vector<std::string>{"loop FootstepSound", "JumpSound", "stop", "loop FootstepSound", "stop"}));
+}
+
 } // namespace
 } // namespace Quillane

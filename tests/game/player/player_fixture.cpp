@@ -31,6 +31,9 @@ class PlayerScope final : public Engine::LifetimeScope {
                    PlayerSpawnedSignal, RequestSwapControlSignal, ToggleGravitySignal>(builder);
         builder.RegisterInstance(
             *Engine::Global<Engine::Content>().FindRecord<Core::Input::InputReader>("InputReader"));
+        builder.RegisterInstance(
+            *Engine::Global<Engine::Content>().FindRecord<Core::Audio::AudioDatabaseSO>("AudioDatabase"));
+        builder.RegisterInstance<Core::Audio::IAudioService>(Engine::Global<AudioRecorder>());
         builder.RegisterEntryPoint<Core::ControlManager>();
         // The game has two as well, the root's and the level's.
         builder.RegisterEntryPoint<Core::Camera::CameraBoundsChecker>();

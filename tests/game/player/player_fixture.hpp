@@ -14,6 +14,25 @@ namespace Quillane {
 
 using Engine::Key;
 
+/// Notes what it is asked to play.
+struct AudioRecorder final : Core::Audio::IAudioService {
+    using Sound = Ref<Core::Audio::SoundDataSO>;
+
+    void PlaySFX(Sound sound) override { Calls.push_back(sound->Name()); }
+    void PlayLoopingSFX(Sound sound) override { Calls.push_back("loop " + sound->Name()); }
+    void StopLoopingSFX() override { Calls.emplace_back("stop"); }
+
+    void PlayMusic(Sound /*sound*/) override {}
+    void StopMusic() override {}
+    void PlaySFX(Sound /*sound*/, Vec3 /*position*/) override {}
+    void PlayMovingPlatformStartSFX(Sound /*sound*/) override {}
+    void SetGroupVolume(const std::string& /*group*/, float /*volume*/) override {}
+    float GetGroupVolume(const std::string& /*group*/) const override { return 0; }
+    bool IsMusicPlaying() const override { return false; }
+
+    std::vector<std::string> Calls;
+};
+
 /// The shipped player and camera on the real physics, under a scope that holds only what they need.
 class PlayerFixture : public testing::Test {
 protected:

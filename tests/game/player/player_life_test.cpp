@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite_renderer.hpp"
 #include "game/player/player_fixture.hpp"
 #include "game/player/player_skin_controller.hpp"
+#include "game/skins/skin_database_so.hpp"
 
 namespace Quillane {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(PlayerLifeTest, TwoKillsMakeOneDeath) {
     Fire(PlayerKilledSignal{.KilledObject = &Hero()});
     Fire(PlayerKilledSignal{.KilledObject = &Hero()});
     Game.Run(0.4);
-    EXPECT_EQ(FragmentColors().size(), 24);
+    EXPECT_EQ(FragmentColors().size(), 30);
     EXPECT_FALSE(Hero().Require<Engine::SpriteRenderer>().IsEnabled());
     EXPECT_TRUE(completions.empty());
 
@@ -81,6 +82,17 @@ TEST_F(PlayerLifeTest, WearsASkinAndBurstsIntoItsInk) {
 
     Fire(PlayerKilledSignal{.KilledObject = &Hero()});
     EXPECT_EQ(FragmentColors().at(0), skin.InkColor);
+}
+
+TEST_F(PlayerLifeTest, EverySkinHasItsOwnAnimationsAndInk) {
+    const auto database = Engine::Global<Engine::Content>().FindRecord<Core::Skins::SkinDatabaseSO>("SkinDatabase");
+    for (const auto& skin : database->AllSkins) {
+        SCOPED_TRACE(skin->Name());
+        EXPECT_EQ(skin->AnimatorController->States().front().Clip.Frames.front().Picture, skin->SkinSprite);
+        EXPECT_EQ(skin->AnimatorController->States().back().Clip.Frames.front().Picture, skin->DieSprite);
+        EXPECT_EQ(skin->GoalAnimatorController->States().front().Clip.Frames.front().Picture, skin->GoalSprite);
+        EXPECT_NE(skin->InkColor, Engine::Colors::White);
+    }
 }
 
 TEST_F(PlayerLifeTest, ScalesAlongOneAxisAndBack) {
