@@ -11,6 +11,9 @@ namespace {
 
 /// Pixels that rounding may have added to a length or a position.
 constexpr float Slack = 0.01F;
+/// Quads between these, in pixels, count as lines.
+constexpr float ThinnestLine = 0.25F;
+constexpr float ThickestLine = 4;
 /// Anything longer is not worth drawing, and its pixels could not be counted.
 constexpr float LongestLength = 1e6F;
 
@@ -51,6 +54,20 @@ Affine Refitted(const Affine& placement, const Rect& rect) {
 
 Affine SnappedIfUpright(const Affine& placement) {
     return IsUpright(placement) ? Refitted(placement, Snap(placement.Bounds())) : placement;
+}
+
+/// The whole pixels that an upright quad fills.
+Rect PixelsOf(const Draw::Quad& quad) {
+    const Rect bounds = quad.Placement.Bounds();
+    // When in doubt opaque neighbours overlap, which cannot be seen, rather than part.
+    Rect pixels = Snap(Grown(bounds, Vec2(quad.Tint.A >= 1 ? Slack : 0)));
+    // A line is equally thick wherever it lies, and never falls between two pixels.
+    for (const int axis : {0, 1}) {
+        if (const float thickness = bounds.Size()[axis]; thickness > ThinnestLine && thickness < ThickestLine) {
+            pixels.Max[axis] = pixels.Min[axis] + std::ceil(thickness - Slack);
+        }
+    }
+    return pixels;
 }
 
 /// Where the three columns (x) and rows (y) of a grid begin and end.
@@ -133,9 +150,7 @@ void Painter::Paint(const DrawList& list, IPaintTarget& target) {
 void Painter::Paint(const Draw::Quad& quad) {
     const Pixel color = ToPixel(quad.Tint);
     if (IsUpright(quad.Placement)) {
-        // When in doubt opaque neighbours overlap, which cannot be seen, rather than part.
-        const float doubt = quad.Tint.A >= 1 ? Slack : 0;
-        _target->Fill(Affine::Onto(Snap(Grown(quad.Placement.Bounds(), Vec2(doubt)))), color);
+        _target->Fill(Affine::Onto(PixelsOf(quad)), color);
         return;
     }
     // The soft edge lies wholly outside, so that nothing shines through between neighbours that turn together.

@@ -60,6 +60,13 @@ TEST_F(PainterTest, FlushPiecesShowNoSeamAtAnyScaleOrAngle) {
     }
 }
 
+TEST_F(PainterTest, ThinLinesNeitherVanishNorVary) {
+    for (int line = 0; line < 10; ++line) {
+        List.Add(Draw::Quad{Affine::Onto(Rect::Around({100, 10 + 17.1F * line}, {200, 0.6F}))});
+    }
+    EXPECT_EQ(Count(Snapshot(List), Whole, [](auto pixel) { return pixel == White; }), 10 * 200);
+}
+
 TEST_F(PainterTest, TurnedThingsHaveSmoothEdgesAndNoDarkFringe) {
     const Affine turned = Affine::Translation({100, 20}) * Affine::Rotation(33) * Affine::Scaling({90, 70});
     List.Add(Draw::Quad{turned});
