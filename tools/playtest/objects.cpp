@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/widgets.hpp"
 #include "playtest/controls.hpp"
@@ -20,6 +21,12 @@ using Json = nlohmann::ordered_json;
 Json ToJson(Vec2 vector) {
     const auto round = [](double number) { return std::round(number * 1e4) / 1e4 + 0.0; };
     return Json::array({round(vector.x), round(vector.y)});
+}
+
+/// A widget's transform says next to nothing about where it is.
+Vec2 PositionOf(const GameObject& object) {
+    const Vec2 inWorld = object.GetTransform().Position();
+    return object.GetComponentInParent<Canvas>() ? Widgets::ScreenCenterOf(object).value_or(inWorld) : inWorld;
 }
 
 } // namespace
@@ -46,7 +53,7 @@ std::string StateOf(const GameObject& object) {
     Json state{
         {"name", object.Name()},
         {"active", object.IsActiveInHierarchy()},
-        {"position", ToJson(object.GetTransform().Position())},
+        {"position", ToJson(PositionOf(object))},
         {"scale", ToJson(object.GetTransform().Scale())},
     };
     if (const auto* body = object.GetComponent<Rigidbody>()) {

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace Playtest {
@@ -35,7 +36,7 @@ objects:
         Image:
 )";
 
-/// Runs the runner's whole command line on a first scene of the test's own.
+/// Runs the runner's whole command line on a first scene of the test's own unless told otherwise.
 class CommandLineTest : public testing::Test {
 protected:
     CommandLineTest() { _content.Write("Boot.yaml", Playground); }
@@ -53,12 +54,11 @@ protected:
         return status;
     }
 
-    void AddSceneFlow() {
-        _content.Write("Boot.yaml", "objects: [{name: Flow, SceneService: {initialScene: First_Data}}]");
-        for (const std::string name : {"First", "Second"}) {
-            _content.Write(name + "_Data.yaml", "!SceneDataSO {sceneReference: " + name + "}");
-            _content.Write(name + ".yaml", "objects: [{name: In" + name + "}]");
-        }
+    /// Goes back to the shipped first scene, and adds a scene to jump to.
+    void UseTheGame() {
+        std::filesystem::remove(_content.Path() + "/Boot.yaml");
+        _content.Write("Attic_Data.yaml", "!SceneDataSO {sceneReference: Attic, theme: NotebookTheme}");
+        _content.Write("Attic.yaml", "objects: [{name: Trunk, Camera: }]");
     }
 
     Testing::TemporaryFolder _content;
@@ -85,10 +85,12 @@ TEST_F(CommandLineTest, ClicksTouchesAndKeysReachWidgetsThroughHitTesting) {
         touch 1 up
         print Lamp
         click CoveredSwitch
-        print CoveredLamp)";
+        print CoveredLamp
+        print Switch)";
 
     ASSERT_EQ(Run(script, {"--screen", "2400x1080"}), 0) << _err;
     EXPECT_THAT(_out, HasSubstr(R"("text":"Say \"đèn\""})"));
+    EXPECT_THAT(_out, HasSubstr(R"("position":[1200.0,540.0])"));
     EXPECT_THAT(_out, Not(HasSubstr(R"("name":"Lamp","active":false)")));
     EXPECT_THAT(_out, HasSubstr(R"(state: {"name":"CoveredLamp","active":false)"));
 }
@@ -151,6 +153,34 @@ TEST_F(CommandLineTest, TellsAFailedStepFromUnusableInput) {
         EXPECT_EQ(Run(each.Script, each.Options), each.Status) << each.Message;
         EXPECT_THAT(_err, HasSubstr(each.Message));
         EXPECT_THAT(_out, Not(HasSubstr("state: ")));
+    }
+}
+
+TEST_F(CommandLineTest, JumpsToASceneAndMatchesEachLogLineOnce) {
+    UseTheGame();
+    EXPECT_EQ(Run("scene Attic_Data\nprint Trunk\nuntil scene Attic_Data\nuntil log First run detected"), 0) << _err;
+    EXPECT_EQ(Run("scene Attic_Data\nuntil scene MainMenu_Data"), 1);
+    EXPECT_EQ(Run("until log First run detected\nuntil log First run detected"), 1);
+    EXPECT_THAT(_err, HasSubstr("script:2: "));
+}
+
+TEST_F(CommandLineTest, KeepsStateInTheDataFolderAndFailsOnAnErrorLineUnlessAllowed) {
+    UseTheGame();
+    const Testing::TemporaryFolder data;
+    EXPECT_EQ(Run("until log First run detected", {"--data-dir", data.Path().c_str()}), 0) << _err;
+    EXPECT_EQ(Run("until log Not the first run", {"--data-dir", data.Path().c_str()}), 0) << _err;
+
+    EXPECT_EQ(Run("scene Attic_Data", {"--data-dir", "/dev/null/data"}), 1);
+    EXPECT_THAT(_err, HasSubstr("the log says \"error: Could not write"));
+    EXPECT_EQ(Run("scene Attic_Data", {"--data-dir", "/dev/null/data", "--allow-errors"}), 0) << _err;
+}
+
+TEST_F(CommandLineTest, BrokenContentIsUnusableInputWheneverItIsLoaded) {
+    UseTheGame();
+    for (const std::string file : {"Attic.yaml", "Boot.yaml"}) {
+        _content.Write(file, "objects: [{name: Typo, postion: [1, 1]}]");
+        EXPECT_EQ(Run("scene Attic_Data"), 2);
+        EXPECT_THAT(_err, HasSubstr(file + ":1"));
     }
 }
 
