@@ -4,6 +4,7 @@
 #include "engine/core/type_name.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace Engine {
@@ -32,13 +33,19 @@ void World::AddResolver(GameObject& object, Resolver& resolver) {
 
 Scene& World::AddScene(std::unique_ptr<Scene> scene, ObjectList roots) {
     Scene& added = *_scenes.emplace_back(std::move(scene));
+    const bool bringsRootScope = !_rootResolver;
+    const std::size_t keptBefore = _keptScene.Roots().size();
     try {
         Admit(std::move(roots), nullptr, added, nullptr);
     } catch (...) {
+        // What a failed root scope has put on kept objects would be left holding services that are gone.
+        while (bringsRootScope && _keptScene.Roots().size() > keptBefore) {
+            GameObject::Place(_keptScene.Roots().back()->Detach(), nullptr, &added);
+        }
         UnloadNow(added);
         throw;
     }
-    Guarded([&] { OnSceneLoaded.Raise(added); });
+    OnSceneLoaded.ForEach([&](const auto& handler) { Guarded([&] { handler(added); }); });
     StartDue();
     return added;
 }
@@ -47,38 +54,45 @@ GameObject& World::AddObject(std::unique_ptr<GameObject> object, GameObject* par
     GameObject& added = *object;
     ObjectList objects;
     objects.push_back(std::move(object));
-    Admit(std::move(objects), parent, scene, resolver);
+    try {
+        Admit(std::move(objects), parent, scene, resolver);
+    } catch (...) {
+        DestroyNow({&added});
+        throw;
+    }
     return added;
 }
 
 void World::Admit(ObjectList objects, GameObject* parent, Scene& scene, Resolver* resolver) {
     std::vector<GameObject*> roots;
-    std::vector<Component*> active;
+    std::vector<Component*> components;
     for (auto& object : objects) {
         roots.push_back(&GameObject::Place(std::move(object), parent, &scene));
-        roots.back()->UpdateActivity(active);
+        roots.back()->UpdateActivity(components);
+        // Inactive ones are held too: a service may activate them before they have been injected.
+        roots.back()->ForEachObject([&](const GameObject& below) {
+            if (!below.IsActiveInHierarchy()) {
+                std::ranges::transform(below.Components(), std::back_inserter(components),
+                                       &std::unique_ptr<Component>::get);
+            }
+        });
     }
-    std::ranges::sort(active, HookList::RunsBefore);
-    for (Component* component : active) {
+    std::ranges::sort(components, HookList::RunsBefore);
+    for (Component* component : components) {
         component->_isHeld = component->ExecutionOrder() > ScopeExecutionOrder;
     }
-    try {
-        for (Component* component : active) {
-            if (component->CanWake()) {
-                component->Wake();
-            }
+    for (Component* component : components) {
+        if (component->CanWake()) {
+            component->Wake();
         }
-        for (GameObject* root : roots) {
-            InjectFrom(*root, resolver ? resolver : NearestResolver(*root));
-        }
-    } catch (...) {
-        DestroyNow(roots);
-        throw;
     }
-    for (Component* component : active) {
+    for (GameObject* root : roots) {
+        InjectFrom(*root, resolver ? resolver : NearestResolver(*root));
+    }
+    for (Component* component : components) {
         component->_isHeld = false;
     }
-    CallActivityHooks(std::move(active));
+    CallActivityHooks(std::move(components));
 }
 
 void World::InjectFrom(GameObject& object, Resolver* resolver) {

@@ -18,11 +18,26 @@ void AppendRoots(const Scene& scene, std::vector<GameObject*>& roots) {
 } // namespace
 
 void World::DestroyDue() {
+    const auto doomObjectsOf = [this](const Scene& scene) {
+        while (GameObject* kept = scene.FindFirst([](const GameObject& object) { return object._isKept; })) {
+            GameObject::Place(kept->Detach(), nullptr, &_keptScene).ApplyActivity();
+        }
+        for (const auto& root : scene.Roots()) {
+            DestroyLater(*root);
+        }
+    };
     // The last hooks of what goes may doom more.
     while (!_doomedComponents.empty() || !_doomedObjects.empty() || !_doomedScenes.empty()) {
         for (const Ref<Component>& component : std::exchange(_doomedComponents, {})) {
             if (component) {
                 RemoveNow(*component);
+            }
+        }
+        // Scenes end in one go with the single objects, so that a scope outlasts all that use its services.
+        const std::vector<Ref<Scene>> scenes = std::exchange(_doomedScenes, {});
+        for (const Ref<Scene>& scene : scenes) {
+            if (scene) {
+                doomObjectsOf(*scene);
             }
         }
         std::vector<GameObject*> objects;
@@ -31,8 +46,16 @@ void World::DestroyDue() {
                 objects.push_back(object.Get());
             }
         }
+        // One below another goes with that, and so is never freed after its parent.
+        std::erase_if(objects, [](const GameObject* object) {
+            const GameObject* above = object->Parent();
+            while (above && !above->_isEnding) {
+                above = above->Parent();
+            }
+            return above != nullptr;
+        });
         DestroyNow(objects);
-        for (const Ref<Scene>& scene : std::exchange(_doomedScenes, {})) {
+        for (const Ref<Scene>& scene : scenes) {
             if (scene) {
                 UnloadNow(*scene);
             }
@@ -95,6 +118,7 @@ void World::DestroyNow(const std::vector<GameObject*>& objects) {
         object.EndLife();
         object._transform.EndLife();
         for (const auto& component : object._components) {
+            ended.push_back(component->Id()); // A later hook may have started a task on it.
             component->EndLife();
         }
     });
@@ -114,9 +138,6 @@ void World::RemoveNow(Component& component) {
 }
 
 void World::UnloadNow(Scene& scene) {
-    while (GameObject* kept = scene.FindFirst([](const GameObject& object) { return object._isKept; })) {
-        GameObject::Place(kept->Detach(), nullptr, &_keptScene).ApplyActivity();
-    }
     while (!scene.Roots().empty()) {
         std::vector<GameObject*> roots;
         AppendRoots(scene, roots);

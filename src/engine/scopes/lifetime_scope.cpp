@@ -15,7 +15,10 @@ struct Overriding {
 /// Stands beside a scope and calls its entry points, which leaves the scope's own hooks free for subclasses.
 class EntryPointRunner final : public Component {
 public:
-    explicit EntryPointRunner(std::vector<EntryPoint> entryPoints) : _entryPoints(std::move(entryPoints)) {}
+    EntryPointRunner(const LifetimeScope& scope, std::vector<EntryPoint> entryPoints)
+        : _scope(scope.Id()), _entryPoints(std::move(entryPoints)) {}
+
+    bool Serves(const LifetimeScope& scope) const { return _scope == scope.Id(); }
 
     int ExecutionOrder() const override { return ScopeExecutionOrder; }
 
@@ -38,6 +41,7 @@ private:
         }
     }
 
+    Identity _scope;
     std::vector<EntryPoint> _entryPoints;
     CancellationSource _cancellation;
 };
@@ -66,10 +70,16 @@ void LifetimeScope::Build() {
     _container = std::move(builder).Build(_parent ? _parent->Container() : nullptr);
     world.AddResolver(Object(), *_container);
     _container->RunBuildCallbacks();
-    Object().AddComponent<EntryPointRunner>(_container->ResolveEntryPoints());
+    Object().AddComponent<EntryPointRunner>(*this, _container->ResolveEntryPoints());
 }
 
 void LifetimeScope::OnDestroy() {
+    // When the scope alone is removed, its runner must not go on calling services that are gone.
+    for (const auto& component : Object().Components()) {
+        if (auto* runner = dynamic_cast<EntryPointRunner*>(component.get()); runner && runner->Serves(*this)) {
+            runner->Remove();
+        }
+    }
     if (_container) {
         _container->Dispose();
     }

@@ -79,11 +79,37 @@ struct Probe : Component {
     std::function<void()> NextUpdate;
 };
 
+/// Uses its service until the very end.
+struct Mourner : Component {
+    void Construct(const Label& label) { Service = &label; }
+    void OnDestroy() override { Note("mourns " + Service->Text); }
+
+    const Label* Service = nullptr;
+};
+
+/// Makes and activates objects while its scene is still loading.
+struct BusyScope : NamingScope {
+    void Describe(Fields& fields) override { fields("activates", Activated); }
+    void Configure(ContainerBuilder& builder) override {
+        NamingScope::Configure(builder);
+        RegisterComponentOnNewObject<Mourner>(builder, "Kept");
+        builder.RegisterBuildCallback([this](Resolver& resolver) {
+            resolver.Resolve<Mourner>();
+            Object().GetScene().CreateObject("Made").AddComponent<Mourner>().Inject(resolver);
+            Activated->SetActive(true);
+        });
+    }
+
+    Ref<GameObject> Activated;
+};
+
 struct Scenes : testing::Test {
     Testing::TestEngine Game{[](TypeTable& types) {
         types.Add<NamingScope>();
         types.Add<Reader>();
         types.Add<Probe>();
+        types.Add<Mourner>();
+        types.Add<BusyScope>();
     }};
 };
 
@@ -190,6 +216,48 @@ objects:
     EXPECT_LT(glm::distance(hand.EulerAngles(), Vec3(0, 180, 30)), 1e-3);
     hand.SetPosition(Vec2(4, 5));
     EXPECT_LT(glm::distance(hand.Position(), Vec3(4, 5, 0)), 1e-5);
+}
+
+TEST_F(Scenes, AScopeOutlastsItsUsersInOtherScenesThatGoInTheSameFrame) {
+    Scene& root = Game.Load("objects: [{name: Root, NamingScope: {clerk: true}}]");
+    Scene& level = Game.Load("objects: [{name: A, Mourner: }]");
+    TakeNotes();
+
+    Game.Find("Root").Destroy();
+    UnloadScene(&root);
+    UnloadScene(&level);
+    Game.Frames();
+
+    EXPECT_THAT(TakeNotes(), ElementsAre("Root tick", "mourns Root", "Root dispose"));
+    EXPECT_THAT(Global<World>().Scenes(), IsEmpty());
+}
+
+TEST_F(Scenes, ARemovedScopeTicksNoMore) {
+    Game.Load("objects: [{name: Root, NamingScope: {clerk: true}}]");
+    TakeNotes();
+    Game.Find<NamingScope>("Root").Remove();
+    Game.Frames(3);
+    EXPECT_THAT(TakeNotes(), ElementsAre("Root tick", "Root dispose"));
+}
+
+TEST_F(Scenes, WhatAScopeMadeDuringALoadThatFailsEndsBeforeItsServices) {
+    EXPECT_THROW(Game.Load("objects: [{name: Root, BusyScope: {activates: ~}}]"), std::logic_error);
+    EXPECT_THAT(TakeNotes(), ElementsAre("mourns Root", "mourns Root"));
+    EXPECT_EQ(Global<World>().FindComponent<Mourner>(), nullptr);
+}
+
+TEST_F(Scenes, AnObjectActivatedDuringItsLoadIsStillInjectedBeforeItWakes) {
+    Game.Load("objects: [{name: Root, BusyScope: {activates: Late}}, {name: Late, active: false, Reader: }]");
+    EXPECT_EQ(Game.Find<Reader>("Late").SeenAtWake, "Root");
+}
+
+TEST_F(Scenes, AListenerThatThrowsKeepsNoOtherFromHearingOfALoad) {
+    const Tracked listener;
+    Global<World>().OnSceneLoaded.Add({&listener, [](Scene&) { throw std::runtime_error("broken"); }});
+    Global<World>().OnSceneLoaded.Add({&listener, [](Scene&) { Note("loaded"); }});
+    Game.Load("objects: []");
+    EXPECT_THAT(TakeNotes(), ElementsAre("loaded"));
+    EXPECT_THAT(Game.Log.TakeErrors(), ElementsAre("broken"));
 }
 
 } // namespace
