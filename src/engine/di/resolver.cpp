@@ -115,10 +115,16 @@ void* Resolver::Find(std::type_index type, bool isRequired) {
 }
 
 std::vector<void*> Resolver::FindAll(std::type_index type) {
-    std::vector<void*> all = _parent ? _parent->FindAll(type) : std::vector<void*>();
-    if (const auto found = _sources.find(type); found != _sources.end()) {
-        for (const Source& source : found->second) {
-            all.push_back(source.Convert(InstanceOf(*source.Registration, *this)));
+    std::vector<Resolver*> registrars;
+    for (Resolver* registrar = this; registrar; registrar = registrar->_parent.Get()) {
+        registrars.insert(registrars.begin(), registrar);
+    }
+    std::vector<void*> all;
+    for (Resolver* registrar : registrars) {
+        if (const auto found = registrar->_sources.find(type); found != registrar->_sources.end()) {
+            for (const Source& source : found->second) {
+                all.push_back(source.Convert(InstanceOf(*source.Registration, *registrar)));
+            }
         }
     }
     return all;

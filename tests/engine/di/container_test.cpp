@@ -114,5 +114,12 @@ TEST_F(Container, DisposesWhatItMadeNewestFirstAndNothingThatItWasGiven) {
     EXPECT_THAT(diary, ElementsAre(0, 2, 1));
 }
 
+TEST_F(Container, AListHoldsTheScopedInstanceOfTheContainerThatIsAsked) {
+    Builder.Register<Biro>(Lifetime::Scoped);
+    const auto parent = std::move(Builder).Build();
+    const auto child = ContainerBuilder().Build(parent.get());
+    EXPECT_THAT(child->ResolveAll<Biro>(), ElementsAre(&child->Resolve<Biro>()));
+}
+
 } // namespace
 } // namespace Engine
