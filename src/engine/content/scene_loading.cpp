@@ -4,6 +4,7 @@
 #include "engine/content/content.hpp"
 #include "engine/content/field.hpp"
 #include "engine/content/object_builder.hpp"
+#include "engine/core/log.hpp"
 #include "engine/scene/world.hpp"
 
 #include <utility>
@@ -16,12 +17,18 @@ struct BrokenScene {
 };
 
 Task RunLoad(std::string name, std::function<void(float)> onProgress, Future<Ref<Scene>> result) {
+    // A listener's failure is not the load's, which would be reported as failed with its scene running.
+    const auto report = [&](float progress) {
+        if (onProgress) {
+            Guarded([&] { onProgress(progress); });
+        }
+    };
     Ref<Scene> scene;
     try {
-        onProgress(0);
+        report(0);
         co_await NextFrame();
         scene = &LoadSceneNow(name);
-        onProgress(1);
+        report(1);
     } catch (...) {
         result.Fail(std::current_exception());
         co_return;

@@ -38,7 +38,7 @@ void Detail::TweenState::Kill() {
         return;
     }
     if (IsOffset) {
-        Show(1);
+        Guarded([&] { Show(1); });
     }
     Ended.Complete();
 }
@@ -77,7 +77,13 @@ void TweenPlayer::Advance() {
         if (tween.IsOrphaned()) {
             tween.Kill();
         } else if (tween.IsActive && !tween.IsInSequence && seconds > 0) {
-            Guarded([&] { tween.Advance(seconds); });
+            try {
+                tween.Advance(seconds);
+            } catch (...) {
+                // Left running, it would fail in every frame and never release whoever awaits it.
+                Log::Unhandled(std::current_exception());
+                tween.Kill();
+            }
         }
     }
     std::erase_if(_tweens, [](const auto& tween) { return !tween->IsActive || tween->IsInSequence; });

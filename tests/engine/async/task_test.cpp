@@ -173,5 +173,14 @@ TEST_F(Tasks, ACompletionSourceResumesItsAwaitersAtOnceAndOnlyOnce) {
     EXPECT_EQ(watched, 1);
 }
 
+TEST_F(Tasks, ACancellationAmongSeveralTasksDoesNotHideAFailure) {
+    Worker& doomed = NewWorker();
+    int finished = 0;
+    WhenAll({doomed.Sleep(1, &finished), NewWorker().Throw(false)});
+    doomed.Object().Destroy();
+    Game.Frames(2);
+    EXPECT_THAT(Game.Log.TakeErrors(), ElementsAre("broken"));
+}
+
 } // namespace
 } // namespace Engine

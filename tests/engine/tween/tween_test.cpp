@@ -111,5 +111,13 @@ TEST_F(Tweening, ATweenEndsWithItsTargetOrOwnerAndReleasesItsAwaiterWithoutCompl
     }
 }
 
+TEST_F(Tweening, ATweenThatThrowsIsReportedOnceAndReleasesItsAwaiter) {
+    bool isReleased = false;
+    Watch(Tweens::Number(Thing, 0, 1, 1, [](float) { throw std::runtime_error("broken"); }), &isReleased);
+    Game.Frames(3);
+    EXPECT_TRUE(isReleased);
+    EXPECT_EQ(Game.Log.TakeErrors().size(), 1);
+}
+
 } // namespace
 } // namespace Engine
