@@ -16,6 +16,9 @@ public:
     /// `registerTypes` adds the test's own types to the game's.
     explicit TestGame(std::function<void(Engine::TypeTable&)> registerTypes = nullptr);
 
+    /// `Run`, under a name that does not clash in a fixture that is also a `testing::Test`.
+    void Wait(double seconds) { Run(seconds); }
+
     /// Loads the first scene and runs until the main menu is up. Again after `Relaunch`, if need be.
     void Boot();
     /// Boots if need be, and goes to the scene record of that name with no wipe.
