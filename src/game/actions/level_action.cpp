@@ -1,0 +1,27 @@
+#include "game/actions/level_action.hpp"
+
+#include <utility>
+
+namespace Quillane::Core::Actions {
+
+void LevelAction::End() {
+    // Removal waits for the end of the frame, and nothing may move until then.
+    StopWorking();
+    SetEnabled(false);
+    Remove();
+}
+
+void LevelAction::Complete() {
+    if (!std::exchange(_isOver, true)) {
+        _onActionComplete.Raise();
+    }
+}
+
+void LevelAction::StopWorking() {
+    _isOver = true;
+    StopRoutines();
+    _tween.Kill();
+    _subscriptions.Dispose();
+}
+
+} // namespace Quillane::Core::Actions

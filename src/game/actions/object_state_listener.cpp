@@ -1,0 +1,45 @@
+#include "game/actions/object_state_listener.hpp"
+
+#include "engine/async/wait.hpp"
+#include "game/utils/log.hpp"
+
+namespace Quillane {
+
+void ObjectStateListener::Describe(Fields& fields) {
+    fields("triggerCondition", _triggerCondition);
+    fields("objectToListenFor", _objectToListenFor);
+    fields("activationDelay", _activationDelay);
+    fields("destroyAfterFired", _destroyAfterFired);
+}
+
+void ObjectStateListener::OnEnable() {
+    if (!_objectToListenFor || !_selfToActivate) {
+        return;
+    }
+    _subscription = _triggerCondition == ETriggerCondition::OnCompletion
+                        ? _objectToListenFor->OnBehaviorComplete.Add({this, &ObjectStateListener::ActivateAfterDelay})
+                        : _signalBus->Subscribe<ActivateObjectSignal>({this, &ObjectStateListener::OnActivateSignal});
+}
+
+void ObjectStateListener::OnActivateSignal(const ActivateObjectSignal& signal) {
+    if (_objectToListenFor && _objectToListenFor->IsNamedBy(signal.TargetObjectID)) {
+        ActivateAfterDelay();
+    }
+}
+
+Routine ObjectStateListener::ActivateAfterDelay() {
+    Log::Info(fmt::format("'{}' received signal from '{}' (Condition: {}). Waiting for {}s.", Name(),
+                          _objectToListenFor->Name(), Engine::NameOf(_triggerCondition), _activationDelay));
+    if (_activationDelay > 0) {
+        co_await Engine::WaitForSeconds(_activationDelay);
+    }
+    Log::Info(fmt::format("Wait completed. Activating '{}'.", _selfToActivate->GetObjectID()));
+    if (_destroyAfterFired) {
+        // Before the signal, or two objects that listen for each other would never stop.
+        SetEnabled(false);
+        Remove();
+    }
+    _signalBus->Fire(ActivateObjectSignal{.TargetObjectID = _selfToActivate->GetObjectID()});
+}
+
+} // namespace Quillane
