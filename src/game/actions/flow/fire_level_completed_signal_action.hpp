@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/actions/action_data.hpp"
+
+namespace Quillane::Core::Actions {
+
+/// Completes the level, with the owner's object id as the goal that was reached.
+class FireLevelCompletedSignalDataSO : public Data::BaseActionDataSO {
+public:
+    IAction& CreateAction(GameObject& owner) const override;
+};
+
+} // namespace Quillane::Core::Actions

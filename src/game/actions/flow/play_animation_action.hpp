@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/graphics/animator.hpp"
+#include "game/actions/action_data.hpp"
+
+namespace Quillane::Core::Actions {
+
+/// Sets an animator's trigger.
+class PlayAnimationActionDataSO : public Data::BaseActionDataSO {
+public:
+    void Describe(Fields& fields) override;
+    IAction& CreateAction(GameObject& owner) const override;
+
+    /// The owner's when missing.
+    Ref<Engine::Animator> TargetAnimator;
+    std::string TriggerName;
+    /// Seconds until it completes.
+    float AnimationDuration = 0;
+};
+
+} // namespace Quillane::Core::Actions

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/actions/action_data.hpp"
+
+namespace Quillane::Core::Actions::Game {
+
+/// Notes the current scene as completed in the save file, with the one that follows it.
+class SaveGameProgressDataSO : public Data::BaseActionDataSO {
+public:
+    IAction& CreateAction(GameObject& owner) const override;
+};
+
+} // namespace Quillane::Core::Actions::Game

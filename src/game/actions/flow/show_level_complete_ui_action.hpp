@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/actions/action_data.hpp"
+#include "game/popups/popup_request_so.hpp"
+
+namespace Quillane::Core::Actions {
+
+/// Shows a popup, and completes when that has closed.
+class ShowLevelCompleteUIDataSO : public Data::BaseActionDataSO {
+public:
+    void Describe(Fields& fields) override;
+    IAction& CreateAction(GameObject& owner) const override;
+
+    Ref<PopupManagement::PopupRequestSO> LevelCompletePopupRequest;
+};
+
+} // namespace Quillane::Core::Actions

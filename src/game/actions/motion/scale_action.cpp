@@ -1,0 +1,84 @@
+#include "game/actions/motion/scale_action.hpp"
+
+#include "engine/async/wait.hpp"
+#include "engine/core/time.hpp"
+#include "engine/physics/collider.hpp"
+#include "game/actions/level_action.hpp"
+#include "game/utils/log.hpp"
+
+namespace Quillane::Core::Actions {
+namespace {
+
+class ScaleAction final : public ActionOf<Data::ScaleDataSO> {
+public:
+    using ActionOf::ActionOf;
+
+    void Execute() override {
+        if (_scaling.IsRunning()) {
+            Log::Warning("ScaleAction is already running.", this);
+            return;
+        }
+        _target = _data->TargetToScale ? _data->TargetToScale.Get() : &GetTransform();
+        _originalScale = _target->LocalScale();
+        _originalPosition = _target->Position();
+        if (const auto* collider = _target->GetComponent<Engine::Collider>()) {
+            _colliderOffset = collider->Offset();
+        }
+        _scaling = Scale();
+    }
+
+private:
+    Routine Scale() {
+        const auto* blackboard = GetComponent<Blackboard>();
+        const LoopType loopType = ValueOr(blackboard, _data->LoopTypeKey, _data->LoopType);
+        const float speed = _data->Speed.GetValue(blackboard);
+        const float delay = _data->DelayAtTarget.GetValue(blackboard);
+        std::vector<Vec3> path = ValueOr(blackboard, _data->TargetScalesKey, _data->TargetScales);
+        path.insert(path.begin(), _originalScale);
+
+        for (LoopCursor cursor; path.size() > 1 && _target && cursor.Advance(loopType, path.size());) {
+            const Vec3 start = _target->LocalScale();
+            const Vec3 end = path[cursor.Index()];
+            for (float journey = 0; (journey += Engine::Time::DeltaTime() * speed) < 1;) {
+                Apply(glm::mix(start, end, journey));
+                co_await Engine::NextFrame();
+            }
+            Apply(end);
+            co_await Engine::WaitForSeconds(delay);
+        }
+        Complete();
+    }
+
+    void Apply(Vec3 scale) const {
+        if (_target) {
+            _target->SetLocalScale(ScaledAlong(_data->AxesToScale, _target->LocalScale(), scale));
+            _target->SetPosition(_originalPosition - (scale - _originalScale) * Vec3(_colliderOffset, 0));
+        }
+    }
+
+    Ref<Transform> _target;
+    Vec3 _originalScale{1};
+    Vec3 _originalPosition{0};
+    Vec2 _colliderOffset{0};
+    Routine _scaling;
+};
+
+} // namespace
+
+void Data::ScaleDataSO::Describe(Fields& fields) {
+    fields("targetToScale", TargetToScale);
+    fields("targetScales", TargetScales);
+    fields("speed", Speed);
+    fields("delayAtTarget", DelayAtTarget);
+    fields("loopType", LoopType);
+    fields("axesToScale", AxesToScale);
+    fields("targetScalesKey", TargetScalesKey);
+    fields("loopTypeKey", LoopTypeKey);
+}
+
+IAction& Data::ScaleDataSO::CreateAction(GameObject& owner) const {
+    owner.GetOrAddComponent<Blackboard>();
+    return owner.AddComponent<ScaleAction>(*this);
+}
+
+} // namespace Quillane::Core::Actions

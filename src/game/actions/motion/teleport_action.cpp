@@ -1,0 +1,28 @@
+#include "game/actions/motion/teleport_action.hpp"
+
+#include "game/actions/level_action.hpp"
+
+namespace Quillane::Core::Actions {
+namespace {
+
+class TeleportAction final : public ActionOf<TeleportActionDataSO> {
+public:
+    using ActionOf::ActionOf;
+
+    void Execute() override {
+        GetTransform().SetPosition(_data->TargetPosition);
+        Complete();
+    }
+};
+
+} // namespace
+
+void TeleportActionDataSO::Describe(Fields& fields) {
+    fields("targetPosition", TargetPosition);
+}
+
+IAction& TeleportActionDataSO::CreateAction(GameObject& owner) const {
+    return owner.AddComponent<TeleportAction>(*this);
+}
+
+} // namespace Quillane::Core::Actions
