@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.hpp"
 #include "engine/core/log.hpp"
+#include "kit/signal_bus/signal_bus.hpp"
 
 namespace Quillane {
 

@@ -1,6 +1,7 @@
 #include "game/actions/activatable_object.hpp"
 
 #include "game/utils/log.hpp"
+#include "kit/signal_bus/signal_bus.hpp"
 
 namespace Quillane::World {
 

@@ -17,6 +17,15 @@ void LevelAction::Complete() {
     }
 }
 
+void LevelAction::CompleteAfter(const Engine::Tween& tween, std::function<void()> finish) {
+    _tween = tween.OnComplete([this, finish = std::move(finish)] {
+        if (finish) {
+            finish();
+        }
+        Complete();
+    });
+}
+
 void LevelAction::StopWorking() {
     _isOver = true;
     StopRoutines();

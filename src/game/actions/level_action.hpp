@@ -14,27 +14,29 @@ public:
 
 protected:
     void Complete();
+    /// When `tween` has played through, calls `finish`, if there is one, and completes. The tween ends with the action.
+    void CompleteAfter(const Engine::Tween& tween, std::function<void()> finish = nullptr);
 
-    /// These end with the action.
-    Engine::Tween _tween;
-    Engine::SubscriptionList _subscriptions;
+    /// Disposed when the action ends.
+    SubscriptionList _subscriptions;
 
 private:
     void OnDestroy() final { StopWorking(); }
     void StopWorking();
 
     Engine::Event<> _onActionComplete;
+    Engine::Tween _tween;
     bool _isOver = false;
 };
 
 /// An action that does what a record says. The record belongs to the content or to the action's scene.
-template <class Record>
+template <class Settings>
 class ActionOf : public LevelAction {
 public:
-    explicit ActionOf(const Record& data) : _data(&data) {}
+    explicit ActionOf(const Settings& data) : _data(&data) {}
 
 protected:
-    Ref<const Record> _data;
+    Ref<const Settings> _data;
 };
 
 } // namespace Quillane::Core::Actions

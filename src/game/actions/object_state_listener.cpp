@@ -2,6 +2,7 @@
 
 #include "engine/async/wait.hpp"
 #include "game/utils/log.hpp"
+#include "kit/signal_bus/signal_bus.hpp"
 
 namespace Quillane {
 

@@ -6,6 +6,7 @@
 #include "game/blackboard/blackboard.hpp"
 #include "game/signals/signals.hpp"
 #include "game/utils/log.hpp"
+#include "kit/signal_bus/signal_bus.hpp"
 
 namespace Quillane::Core::Triggers {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/scene/world.hpp"
 #include "game/utils/game_constants.hpp"
 #include "game/utils/log.hpp"
+#include "kit/signal_bus/signal_bus.hpp"
 
 namespace Quillane::Core::Signals::ScriptableObjects {
 

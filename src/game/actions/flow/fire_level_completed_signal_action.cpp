@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "game/actions/activatable_object.hpp"
 #include "game/actions/level_action.hpp"
+#include "kit/signal_bus/signal_bus.hpp"
 
 namespace Quillane::Core::Actions {
 namespace {

@@ -3,6 +3,7 @@
 #include "game/actions/level_action.hpp"
 #include "game/signals/signals.hpp"
 #include "game/utils/log.hpp"
+#include "kit/signal_bus/signal_bus.hpp"
 
 namespace Quillane::Core::Actions {
 namespace {

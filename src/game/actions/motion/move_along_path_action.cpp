@@ -10,6 +10,8 @@
 #include "game/audio/i_audio_service.hpp"
 #include "game/utils/log.hpp"
 
+#include <utility>
+
 namespace Quillane::Core::Actions {
 namespace {
 
@@ -96,10 +98,12 @@ private:
         LoopCursor cursor;
         do {
             const Leg leg = LegTo(cursor.Index());
+            _isUnderWay = true;
             for (bool hasArrived = false; !hasArrived;) {
                 hasArrived = !_body || StepAlong(leg);
                 co_await Engine::WaitForPhysicsStep();
             }
+            _isUnderWay = false;
             co_await Engine::WaitForSeconds(leg.Delay);
             if (const ActionList* records = ActionsAt(cursor.Index()); records && !records->empty()) {
                 co_await RunWaypointActions(CreateActions(*records, Object(), *_resolver));
@@ -107,6 +111,13 @@ private:
         } while (_body && _provider && cursor.Advance(_loopType, _waypoints->size()));
         Log::Info(fmt::format("[MoveAlongPathAction] Action completed fired for {} at waypoint index {}.", name, cursor.Index()));
         Complete();
+    }
+
+    void OnDisable() override {
+        // Takes back the step that it has already asked for.
+        if (std::exchange(_isUnderWay, false) && _body) {
+            _body->MovePosition(_body->Position());
+        }
     }
 
     const Data::WaypointData* OverridesAt(std::size_t index) const {
@@ -169,6 +180,7 @@ private:
     std::vector<float> _delays;
     std::size_t _pendingActions = 0;
     Routine _moving;
+    bool _isUnderWay = false;
 };
 
 } // namespace
