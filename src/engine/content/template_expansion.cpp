@@ -37,10 +37,22 @@ std::string_view NameOf(const Node& object) {
     return name ? std::string_view(name->Text) : "";
 }
 
+/// The argument that "size" stands for, or the number that "size.x" or "size.y" does; null when there is none.
+const Node* FindArgument(const Node& arguments, std::string_view name) {
+    if (!name.ends_with(".x") && !name.ends_with(".y")) {
+        return arguments.Find(name);
+    }
+    const Node* vector = arguments.Find(name.substr(0, name.size() - 2));
+    if (vector && (!vector->IsList() || vector->Children.size() < 2)) {
+        vector->Fail(fmt::format("parameter '{}': expected [x, y]", vector->Key));
+    }
+    return vector ? &vector->Children[name.back() - 'x'] : nullptr;
+}
+
 /// Replaces each `$parameter` below `node` by its entry in `arguments`.
 void Substitute(Node& node, const Node& arguments) {
     if (node.IsScalar() && !node.IsQuoted && node.Text.starts_with('$')) {
-        const Node* argument = arguments.Find(std::string_view(node.Text).substr(1));
+        const Node* argument = FindArgument(arguments, std::string_view(node.Text).substr(1));
         if (!argument) {
             node.Fail(fmt::format("the template has no parameter '{}'", node.Text.substr(1)));
         }

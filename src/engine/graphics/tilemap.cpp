@@ -13,13 +13,14 @@ constexpr char Filled = '#';
 constexpr std::string_view CellLetters = "#.";
 constexpr int MostExtend = 100;
 
-/// The lines of the text, top row first.
+/// The lines of the text, top row first, without the note that may follow two spaces.
 std::vector<std::string_view> CheckedRows(const Field& field) {
     std::vector<std::string_view> rows;
     std::string_view rest = field.Text("rows of '#' and '.'");
     while (!rest.empty()) {
-        const std::string_view row = rows.emplace_back(rest.substr(0, rest.find('\n')));
-        rest.remove_prefix(std::min(row.size() + 1, rest.size()));
+        const std::string_view line = rest.substr(0, rest.find('\n'));
+        const std::string_view row = rows.emplace_back(line.substr(0, line.find("  ")));
+        rest.remove_prefix(std::min(line.size() + 1, rest.size()));
         if (const std::size_t wrong = row.find_first_not_of(CellLetters); wrong != std::string_view::npos) {
             field.Fail(fmt::format("row {}, column {}: a cell is '#' or '.'", rows.size(), wrong + 1));
         }

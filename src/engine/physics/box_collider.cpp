@@ -12,6 +12,12 @@ void BoxCollider::SetSize(Vec2 size) {
 void BoxCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
     ReadSane(fields, "size", _size, LeastSize, LargestReach);
+    Vec2 inset(0);
+    ReadSane(fields, "inset", inset, -LargestReach, LargestReach);
+    _size -= 2.0F * inset;
+    if (_size.x < LeastSize || _size.y < LeastSize) {
+        fields.Fail("inset", "it leaves nothing of the box");
+    }
 }
 
 void BoxCollider::Trace(std::vector<Figure>& figures) const {

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// A rectangle round the offset. Field: size.
+/// A rectangle round the offset. Fields: size, and inset, which is taken off each side of it.
 class BoxCollider final : public Collider {
 public:
     /// In its object's own space.
