@@ -1,5 +1,6 @@
 #include "engine/physics/box_collider.hpp"
 
+#include "engine/content/fields.hpp"
 #include "engine/physics/sane_values.hpp"
 
 namespace Engine {
