@@ -32,7 +32,8 @@ void BaseTriggerZone::RequestSwap() const {
         Log::Warning(fmt::format("Swap Trigger '{}' is missing a Swap Target.", Name()), this);
         return;
     }
-    Log::Info(fmt::format("'{}' activated. Firing RequestSwapControlSignal for target '{}'.", Name(), _swapTarget->Name()));
+    Log::Info(
+        fmt::format("'{}' activated. Firing RequestSwapControlSignal for target '{}'.", Name(), _swapTarget->Name()));
     _signalBus->Fire(RequestSwapControlSignal{.Target = _swapTarget});
 }
 
@@ -50,7 +51,8 @@ void BaseTriggerZone::Awake() {
 }
 
 void BaseTriggerZone::OnTriggerEnter(Engine::Collider& other) {
-    if ((_fireOnce && _hasFired) || _firing.IsRunning() || !other.Object().HasTag(_targetTag) || !MeetsCondition(other)) {
+    if ((_fireOnce && _hasFired) || _firing.IsRunning() || !other.Object().HasTag(_targetTag) ||
+        !MeetsCondition(other)) {
         return;
     }
     OnActivated();

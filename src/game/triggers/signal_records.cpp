@@ -48,8 +48,10 @@ void ChangeSpeedSignalSO::Describe(Fields& fields) {
 }
 
 void ChangeSpeedSignalSO::Fire(SignalBus& bus, const Blackboard* blackboard) const {
-    const ChangeSpeedSignal signal{.NewSpeed = NewSpeed.GetValue(blackboard), .Duration = Duration.GetValue(blackboard)};
-    Log::Info(fmt::format("[ChangeSpeedSignalSO] Firing with Speed: {}, Duration: {}", signal.NewSpeed, signal.Duration));
+    const ChangeSpeedSignal signal{.NewSpeed = NewSpeed.GetValue(blackboard),
+                                   .Duration = Duration.GetValue(blackboard)};
+    Log::Info(
+        fmt::format("[ChangeSpeedSignalSO] Firing with Speed: {}, Duration: {}", signal.NewSpeed, signal.Duration));
     bus.Fire(signal);
 }
 

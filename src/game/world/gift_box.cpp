@@ -31,7 +31,8 @@ void GiftBox::Awake() {
     PlayerZone::Awake();
     if (_giftBoxID.empty()) {
         const Vec3 at = GetTransform().Position();
-        Engine::Log::Error(fmt::format("GiftBox tại vị trí ({:.2f}, {:.2f}, {:.2f}) chưa được gán ID.", at.x, at.y, at.z), this);
+        Engine::Log::Error(
+            fmt::format("GiftBox tại vị trí ({:.2f}, {:.2f}, {:.2f}) chưa được gán ID.", at.x, at.y, at.z), this);
     }
     if (_giftBoxID.empty() || IsSpent()) {
         Object().SetActive(false);
@@ -53,7 +54,8 @@ bool GiftBox::IsSpent() const {
 Task GiftBox::Open() {
     Transform& transform = GetTransform();
     const Vec3 originalScale = transform.LocalScale();
-    co_await Engine::Tweens::Scale(transform, originalScale * _maxScaleAmount, _growDuration).SetEase(Engine::Ease::OutQuad);
+    co_await Engine::Tweens::Scale(transform, originalScale * _maxScaleAmount, _growDuration)
+        .SetEase(Engine::Ease::OutQuad);
     co_await Engine::Tweens::Scale(transform, Vec3(0), _shrinkDuration).SetEase(Engine::Ease::InBack);
     co_await Engine::WaitForUnscaledSeconds(_delayBeforePopup);
     CollectReward();

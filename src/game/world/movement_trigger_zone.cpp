@@ -16,7 +16,8 @@ void MovementTriggerZone::OnPlayerEnter(GameObject& player) {
         Engine::Log::Warning(fmt::format("MovementTriggerZone '{}' is missing a Strategy Data SO.", Name()), this);
         return;
     }
-    Engine::Log::Info(fmt::format("Player entered MovementTriggerZone '{}'. Changing strategy to '{}'.", Name(), _strategyData->Name()));
+    Engine::Log::Info(fmt::format("Player entered MovementTriggerZone '{}'. Changing strategy to '{}'.", Name(),
+                                  _strategyData->Name()));
     _signalBus->Fire(ChangeMovementStrategySignal{.NewStrategy = _strategyData->CreateStrategy(player)});
 }
 

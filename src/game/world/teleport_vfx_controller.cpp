@@ -18,7 +18,8 @@ void PutDown(GameObject& player, Vec3 position) {
     if (auto* body = player.GetComponent<Engine::Rigidbody>()) {
         body->SetVelocity(Vec2(0));
     }
-    if (const auto* movement = player.GetComponent<Player::PlayerMovement>(); movement && movement->GetCurrentStrategy()) {
+    if (const auto* movement = player.GetComponent<Player::PlayerMovement>();
+        movement && movement->GetCurrentStrategy()) {
         movement->GetCurrentStrategy()->SetMoveInput(Vec2(0));
     }
 }

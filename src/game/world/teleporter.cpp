@@ -26,7 +26,8 @@ void Teleporter::Teleport(Transform& player) {
     const Vec3 end = destination->GetSpawnPoint().Position();
     if (!_teleportVFXControllerPrefab) {
         player.SetPosition(end);
-    } else if (auto* effect = _teleportVFXControllerPrefab.InstantiateAt(start, *this).GetComponent<TeleportVFXController>()) {
+    } else if (auto* effect =
+                   _teleportVFXControllerPrefab.InstantiateAt(start, *this).GetComponent<TeleportVFXController>()) {
         effect->StartTeleport(start, end, &player.Object());
     }
     destination->OnPlayerArrived();

@@ -16,7 +16,8 @@ public:
             Disable(movement);
             return;
         }
-        Engine::Log::Warning("[DisablePlayerInputAction] PlayerMovement component not found. Action cannot disable player input.", this);
+        Engine::Log::Warning(
+            "[DisablePlayerInputAction] PlayerMovement component not found. Action cannot disable player input.", this);
         Complete();
     }
 
@@ -42,7 +43,8 @@ private:
 
     static void Switch(Player::PlayerMovement& movement, bool isOn) {
         movement.SetEnabled(isOn);
-        Engine::Log::Info(fmt::format("[DisablePlayerInputAction] PlayerMovement component {} for object '{}'.", isOn ? "re-enabled" : "disabled", movement.Name()));
+        Engine::Log::Info(fmt::format("[DisablePlayerInputAction] PlayerMovement component {} for object '{}'.",
+                                      isOn ? "re-enabled" : "disabled", movement.Name()));
     }
 };
 

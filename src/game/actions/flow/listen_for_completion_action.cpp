@@ -15,7 +15,8 @@ public:
     void Construct(SignalBus& signalBus) { _signalBus = &signalBus; }
 
     void Execute() override {
-        _subscriptions.Add(_signalBus->Subscribe<BehaviorExecutionCompleteSignal>({this, &ListenForCompletionAction::OnBehaviorComplete}));
+        _subscriptions.Add(_signalBus->Subscribe<BehaviorExecutionCompleteSignal>(
+            {this, &ListenForCompletionAction::OnBehaviorComplete}));
     }
 
 private:
@@ -25,7 +26,8 @@ private:
         }
         // Before the activation, which may bring about the same completion again.
         _subscriptions.Dispose();
-        Engine::Log::Info(fmt::format("'{}' detected completion of '{}', activating '{}'.", Name(), signal.CompletedObjectID, _data->ObjectIDToActivate));
+        Engine::Log::Info(fmt::format("'{}' detected completion of '{}', activating '{}'.", Name(),
+                                      signal.CompletedObjectID, _data->ObjectIDToActivate));
         _signalBus->Fire(ActivateObjectSignal{.TargetObjectID = _data->ObjectIDToActivate});
         Complete();
     }

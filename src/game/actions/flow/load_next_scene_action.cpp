@@ -19,7 +19,9 @@ private:
         const Ref<SceneManagement::SceneDataSO> scene = ChooseScene();
         const Ref<SceneManagement::SceneService> sceneService = SceneManagement::SceneService::Instance();
         if (!scene) {
-            Engine::Log::Warning("[LoadNextSceneAction] Không tìm thấy scene để tải. Vui lòng gán 'NextSceneToLoad' trong Action hoặc 'NextScene' trong SceneDataSO của màn hiện tại.", this);
+            Engine::Log::Warning("[LoadNextSceneAction] Không tìm thấy scene để tải. Vui lòng gán 'NextSceneToLoad' "
+                                 "trong Action hoặc 'NextScene' trong SceneDataSO của màn hiện tại.",
+                                 this);
         } else if (!sceneService) {
             Engine::Log::Error("[LoadNextSceneAction] SceneService.Instance not found. Cannot load scene.", this);
         } else {
@@ -33,7 +35,8 @@ private:
         if (_data->NextSceneToLoad) {
             return _data->NextSceneToLoad;
         }
-        Engine::Log::Warning("[LoadNextSceneAction] NextSceneToLoad không được gán. Đang thử lấy scene tiếp theo từ SceneLoader...");
+        Engine::Log::Warning(
+            "[LoadNextSceneAction] NextSceneToLoad không được gán. Đang thử lấy scene tiếp theo từ SceneLoader...");
         const Ref<SceneManagement::SceneDataSO> current = SceneManagement::SceneLoader::CurrentlyLoadedScene();
         return current ? current->NextScene : nullptr;
     }

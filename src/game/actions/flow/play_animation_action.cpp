@@ -17,12 +17,14 @@ private:
     Routine Play() {
         const Ref animator = _data->TargetAnimator ? _data->TargetAnimator.Get() : GetComponent<Engine::Animator>();
         if (!animator || _data->TriggerName.empty()) {
-            Engine::Log::Warning("[PlayAnimationAction] No Animator found or TriggerName is empty. Action cannot be executed.", this);
+            Engine::Log::Warning(
+                "[PlayAnimationAction] No Animator found or TriggerName is empty. Action cannot be executed.", this);
             Complete();
             co_return;
         }
         animator->SetTrigger(_data->TriggerName);
-        Engine::Log::Info(fmt::format("[PlayAnimationAction] Playing animation trigger '{}' on object '{}'.", _data->TriggerName, animator->Name()));
+        Engine::Log::Info(fmt::format("[PlayAnimationAction] Playing animation trigger '{}' on object '{}'.",
+                                      _data->TriggerName, animator->Name()));
         if (_data->AnimationDuration > 0) {
             co_await Engine::WaitForSeconds(_data->AnimationDuration);
         }

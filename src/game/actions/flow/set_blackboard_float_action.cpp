@@ -14,7 +14,8 @@ public:
     void Execute() override {
         auto* blackboard = GetComponent<Blackboard>();
         if (!blackboard) {
-            Log::Error(fmt::format("[SetBlackboardFloatAction] Không tìm thấy component Blackboard trên '{}'!", Name()), this);
+            Log::Error(fmt::format("[SetBlackboardFloatAction] Không tìm thấy component Blackboard trên '{}'!", Name()),
+                       this);
         }
         if (!_data->ValueKey) {
             Log::Error("[SetBlackboardFloatAction] BlackboardKeySO chưa được gán trong Action Data!", this);

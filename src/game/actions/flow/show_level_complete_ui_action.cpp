@@ -17,7 +17,9 @@ public:
     void Execute() override {
         const Ref<PopupManagement::PopupRequestSO> request = _data->LevelCompletePopupRequest;
         if (!request) {
-            Log::Warning("[ShowLevelCompleteUIAction] Level Complete Popup Request is not assigned. Action cannot display UI.", this);
+            Log::Warning(
+                "[ShowLevelCompleteUIAction] Level Complete Popup Request is not assigned. Action cannot display UI.",
+                this);
             Complete();
             return;
         }
@@ -31,7 +33,8 @@ private:
         if (signal.PopupData != _data->LevelCompletePopupRequest) {
             return;
         }
-        Log::Info(fmt::format("[ShowLevelCompleteUIAction] Detected closure of popup '{}'. Completing action.", signal.PopupData->Name()));
+        Log::Info(fmt::format("[ShowLevelCompleteUIAction] Detected closure of popup '{}'. Completing action.",
+                              signal.PopupData->Name()));
         _subscriptions.Dispose();
         Complete();
     }

@@ -17,7 +17,9 @@ public:
         const auto* provider = Engine::Global<Engine::World>().FindComponent<World::PathProvider>();
         const World::WaypointList* waypoints = provider ? provider->GetPathByID(_data->PathID) : nullptr;
         if (!waypoints || waypoints->empty()) {
-            Engine::Log::Error(provider ? fmt::format("No waypoints found for Path ID '{}'.", _data->PathID) : "PathProvider not found in the Scene!", this);
+            Engine::Log::Error(provider ? fmt::format("No waypoints found for Path ID '{}'.", _data->PathID)
+                                        : "PathProvider not found in the Scene!",
+                               this);
             Complete();
             return;
         }
@@ -25,7 +27,9 @@ public:
         for (const Ref<Transform>& waypoint : *waypoints) {
             points.push_back(waypoint->Position());
         }
-        CompleteAfter(Engine::Tweens::Path(GetTransform(), std::move(points), _data->Duration).SetEase(_data->EaseType).SetLoops(_data->Loops, _data->LoopType));
+        CompleteAfter(Engine::Tweens::Path(GetTransform(), std::move(points), _data->Duration)
+                          .SetEase(_data->EaseType)
+                          .SetLoops(_data->Loops, _data->LoopType));
     }
 };
 

@@ -21,9 +21,11 @@ public:
         _blackboard = GetComponent<Blackboard>();
         if (const GameObject* player = Engine::Global<Engine::World>().FindWithTag(GameConstants::Tags::PLAYER)) {
             _target = &player->GetTransform();
-            Engine::Log::Info(fmt::format("[FollowPlayerAction] Found player '{}' immediately on execute.", player->Name()));
+            Engine::Log::Info(
+                fmt::format("[FollowPlayerAction] Found player '{}' immediately on execute.", player->Name()));
         } else {
-            Engine::Log::Warning("[FollowPlayerAction] Could not find 'Player' by tag on execute. Will rely on signals to find player.");
+            Engine::Log::Warning(
+                "[FollowPlayerAction] Could not find 'Player' by tag on execute. Will rely on signals to find player.");
         }
         _subscriptions.Add(_signalBus->Subscribe<PlayerSpawnedSignal>({this, &FollowPlayerAction::OnPlayerSpawned}));
         _subscriptions.Add(_signalBus->Subscribe<ControlSwappedSignal>({this, &FollowPlayerAction::OnControlSwapped}));
@@ -46,7 +48,8 @@ private:
     Vec3 Goal(Vec3 own, Vec3 target) const {
         using enum FollowPlayerDataSO::EFollowMode;
         const Blackboard* blackboard = _blackboard.Get();
-        switch (_data->UseBlackboardMode ? ValueOr(blackboard, _data->FollowModeKey, _data->FollowMode) : _data->FollowMode) {
+        switch (_data->UseBlackboardMode ? ValueOr(blackboard, _data->FollowModeKey, _data->FollowMode)
+                                         : _data->FollowMode) {
         case Horizontal:
             return {target.x, own.y, own.z};
         case Vertical:

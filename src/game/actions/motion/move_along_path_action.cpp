@@ -75,7 +75,10 @@ private:
         }
         _waypoints = _provider->GetPathByID(owner->GetPathID());
         if (!_waypoints || _waypoints->empty()) {
-            Log::Error(fmt::format("[MoveAlongPathAction] No waypoints found for Path ID '{}' or PathProvider returned null.", owner->GetPathID()), this);
+            Log::Error(
+                fmt::format("[MoveAlongPathAction] No waypoints found for Path ID '{}' or PathProvider returned null.",
+                            owner->GetPathID()),
+                this);
             return false;
         }
         return true;
@@ -87,7 +90,9 @@ private:
         _delays = ValueOr(_blackboard.Get(), _data->WaypointDelaysKey, _delays);
         _loopType = ValueOr(_blackboard.Get(), _data->LoopTypeKey, _data->LoopType);
         if (_blackboard && _data->LoopTypeKey) {
-            Log::Info(fmt::format("[MoveAlongPathAction] Overrode LoopType from Blackboard with key '{}'. New value: {}", _data->LoopTypeKey->Name(), Engine::NameOf(_loopType)));
+            Log::Info(
+                fmt::format("[MoveAlongPathAction] Overrode LoopType from Blackboard with key '{}'. New value: {}",
+                            _data->LoopTypeKey->Name(), Engine::NameOf(_loopType)));
         }
     }
 
@@ -109,7 +114,8 @@ private:
                 co_await RunWaypointActions(CreateActions(*records, Object(), *_resolver));
             }
         } while (_body && _provider && cursor.Advance(_loopType, _waypoints->size()));
-        Log::Info(fmt::format("[MoveAlongPathAction] Action completed fired for {} at waypoint index {}.", name, cursor.Index()));
+        Log::Info(fmt::format("[MoveAlongPathAction] Action completed fired for {} at waypoint index {}.", name,
+                              cursor.Index()));
         Complete();
     }
 
@@ -138,14 +144,17 @@ private:
 
     const ActionList* ActionsAt(std::size_t index) const {
         const Data::WaypointData* overrides = OverridesAt(index);
-        return overrides ? &ValueOr(_blackboard.Get(), overrides->ActionsAtWaypointKey, overrides->ActionsAtWaypoint) : nullptr;
+        return overrides ? &ValueOr(_blackboard.Get(), overrides->ActionsAtWaypointKey, overrides->ActionsAtWaypoint)
+                         : nullptr;
     }
 
     /// Moves the body in the next physics step, and tells whether that puts it on the waypoint.
     bool StepAlong(const Leg& leg) const {
         const Vec2 position = _body->Position();
         const bool isArriving = glm::distance(position, leg.Target) <= ArrivalDistance;
-        _body->MovePosition(isArriving ? leg.Target : Engine::MoveTowards(position, leg.Target, leg.Speed * Engine::Time::FixedDeltaTime));
+        _body->MovePosition(isArriving
+                                ? leg.Target
+                                : Engine::MoveTowards(position, leg.Target, leg.Speed * Engine::Time::FixedDeltaTime));
         return isArriving;
     }
 

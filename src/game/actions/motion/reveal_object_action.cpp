@@ -49,7 +49,8 @@ private:
         for (const float height : {_data->BounceHeight, 0.0F}) {
             const Vec3 goal = _restingPosition + Vec3(0, height, 0);
             while (glm::distance(transform.Position(), goal) > ArrivalDistance) {
-                transform.SetPosition(Engine::MoveTowards(transform.Position(), goal, _data->BounceSpeed * Engine::Time::DeltaTime()));
+                transform.SetPosition(
+                    Engine::MoveTowards(transform.Position(), goal, _data->BounceSpeed * Engine::Time::DeltaTime()));
                 co_await Engine::NextFrame();
             }
             transform.SetPosition(goal);

@@ -4,8 +4,8 @@
 
 namespace Quillane::Core::Actions::Reveal {
 
-/// Shows the owner's child "VisualContainer", makes the owner's collider solid, and has it hop once. Both are hidden from
-/// the start of the action's block until its turn comes.
+/// Shows the owner's child "VisualContainer", makes the owner's collider solid, and has it hop once. Both are hidden
+/// from the start of the action's block until its turn comes.
 class RevealObjectDataSO : public Data::BaseActionDataSO {
 public:
     void Describe(Fields& fields) override;

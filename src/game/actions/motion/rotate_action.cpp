@@ -27,7 +27,8 @@ private:
     void Update() override {
         if (_isSpinning) {
             const float degrees = _data->RotationSpeed * Engine::Time::DeltaTime();
-            HasOwnPivot() ? GetTransform().Rotate(degrees) : GetTransform().RotateAround(_data->CustomPivotPoint, degrees);
+            HasOwnPivot() ? GetTransform().Rotate(degrees)
+                          : GetTransform().RotateAround(_data->CustomPivotPoint, degrees);
         }
     }
 
@@ -44,7 +45,8 @@ private:
     Engine::Tween TurnAboutPoint() {
         Transform& transform = GetTransform();
         const float angle = _data->TargetAngle - (_data->IsRelative ? 0 : transform.EulerAngles().z);
-        const auto turnBy = [&transform, position = transform.Position(), rotation = transform.Rotation(), pivot = _data->CustomPivotPoint](float degrees) {
+        const auto turnBy = [&transform, position = transform.Position(), rotation = transform.Rotation(),
+                             pivot = _data->CustomPivotPoint](float degrees) {
             transform.SetPosition(position);
             transform.SetRotation(rotation);
             transform.RotateAround(pivot, degrees);
