@@ -8,6 +8,7 @@
 #include "game/haptics/haptic_service.hpp"
 #include "game/installers/shared_registrations.hpp"
 #include "game/player/control_manager.hpp"
+#include "game/triggers/signal_records.hpp"
 #include "game/utils/id_manager.hpp"
 #include "game/utils/log.hpp"
 
@@ -24,7 +25,7 @@ void CoreSystemsInstaller::Install(Engine::ContainerBuilder& builder) {
                    ShowPopupSignal, MainMenuReadySignal, CameraShakeSignal, ConsecutiveDeathsUpdatedSignal,
                    PlayerSpawnedSignal, SkinChangedSignal, ToggleGravitySignal, ToggleDarknessSignal,
                    ChangeToMoonAttachmentSignal, RequestSwapControlSignal, ControlSwappedSignal,
-                   BehaviorExecutionCompleteSignal>(builder);
+                   BehaviorExecutionCompleteSignal, Signals::ScriptableObjects::UniversalActivateSignalSO>(builder);
     builder.RegisterEntryPoint<ControlManager>();
     DeclareKeyedSignals(builder);
     builder.Register<Utils::IDManager>(Lifetime::Singleton);
