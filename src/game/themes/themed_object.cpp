@@ -5,6 +5,7 @@
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
 #include "engine/graphics/tilemap.hpp"
+#include "engine/ui/graphic.hpp"
 #include "game/themes/theme_manager.hpp"
 
 namespace Quillane::Core::Themes {
@@ -29,6 +30,9 @@ void ThemedObject::ApplyTheme(Engine::Ref<ThemeDataSO> theme) const {
     if (_camera) {
         _camera->SetBackgroundColor(theme->CameraBackgroundColor);
     }
+    if (_graphic) {
+        _graphic->SetColor(TargetType == ThemeTargetType::WidgetInk ? theme->TilemapColor : theme->CameraBackgroundColor);
+    }
 }
 
 void ThemedObject::Awake() {
@@ -47,6 +51,10 @@ void ThemedObject::Awake() {
         break;
     case ThemeTargetType::CameraBackground:
         _camera = GetComponent<Engine::Camera>();
+        break;
+    case ThemeTargetType::WidgetInk:
+    case ThemeTargetType::WidgetPaper:
+        _graphic = GetComponent<Engine::Graphic>();
         break;
     }
 }

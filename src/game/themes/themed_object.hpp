@@ -9,20 +9,31 @@
 
 namespace Engine {
 class Camera;
+class Graphic;
 class SpriteRenderer;
 class Tilemap;
 } // namespace Engine
 
 namespace Quillane::Core::Themes {
 
-enum class ThemeTargetType { Tilemap, ThemedSprite, ThemedSprite_Children, VisualContainerChildren, CameraBackground };
+enum class ThemeTargetType {
+    Tilemap,
+    ThemedSprite,
+    ThemedSprite_Children,
+    VisualContainerChildren,
+    CameraBackground,
+    /// An image or a label in the terrain's colour.
+    WidgetInk,
+    /// One in the background's colour, on which the other is always readable.
+    WidgetPaper,
+};
 
 constexpr auto EnumNames(ThemeTargetType) {
     return Engine::Names("Tilemap", "ThemedSprite", "ThemedSprite_Children", "VisualContainerChildren",
-                         "CameraBackground");
+                         "CameraBackground", "WidgetInk", "WidgetPaper");
 }
 
-/// Gives one of the theme's colours to its object's tilemap, sprites or camera.
+/// Gives one of the theme's colours to its object's tilemap, sprites, camera or widget.
 class ThemedObject : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -41,6 +52,7 @@ private:
     Engine::Ref<Engine::Tilemap> _tilemap;
     std::vector<Engine::Ref<Engine::SpriteRenderer>> _spriteRenderers;
     Engine::Ref<Engine::Camera> _camera;
+    Engine::Ref<Engine::Graphic> _graphic;
 };
 
 } // namespace Quillane::Core::Themes

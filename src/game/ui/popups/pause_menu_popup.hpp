@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/ui/popups/main_menu_exit_popup.hpp"
+
+namespace Quillane::UI::Popups {
+
+/// Stops game time until it has faded out.
+class PauseMenuPopup final : public MainMenuExitPopup {
+public:
+    void Construct(Core::SceneManagement::SceneService* sceneService) { _sceneService = sceneService; }
+    void Describe(Fields& fields) override;
+
+    Task Show() override;
+    Task Hide() override;
+
+private:
+    void Awake() override;
+
+    Ref<Button> _resumeButton;
+};
+
+} // namespace Quillane::UI::Popups
