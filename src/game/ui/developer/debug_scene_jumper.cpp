@@ -7,7 +7,7 @@
 #include "engine/services/ad_mediation.hpp"
 #include "game/utils/log.hpp"
 
-#include <algorithm>
+#include <map>
 #include <utility>
 
 namespace Quillane::Utils {
@@ -92,13 +92,16 @@ void DebugSceneJumper::PopulateButtons() {
     for (const auto& child : _buttonContainer->Children()) {
         child->Destroy();
     }
-    std::vector<Ref<SceneDataSO>> scenes = _sceneRegistry->AllScenes();
-    std::erase_if(scenes, [](const Ref<SceneDataSO>& scene) { return !scene || !scene->SceneReference; });
-    std::ranges::stable_sort(scenes, {}, [](const Ref<SceneDataSO>& scene) { return scene->Name(); });
-    for (const Ref<SceneDataSO>& scene : scenes) {
+    std::multimap<std::string, Ref<SceneDataSO>> byName;
+    for (const Ref<SceneDataSO>& scene : _sceneRegistry->AllScenes()) {
+        if (scene && scene->SceneReference.IsValid()) {
+            byName.emplace(scene->Name(), scene);
+        }
+    }
+    for (const auto& [name, scene] : byName) {
         UI::Button& button = _buttonPrefab.InstantiateUnder(*_buttonContainer);
         if (auto* label = button.Object().GetComponentInChildren<UI::Label>()) {
-            label->SetText(scene->Name());
+            label->SetText(name);
         }
         button.OnClick.Add({this, [this, scene] { OnSceneSelected(scene); }});
     }
