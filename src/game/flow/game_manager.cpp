@@ -185,7 +185,9 @@ void GameManager::PrepareLevel(SceneDataSO& level) {
     if (CheckAndShowRatingPopup(&level, _ratingConfig, _popupRegistry.RatingPopupRequest, _signalBus)) {
         Engine::Time::SetScale(0);
         _ratingClosedSubscription.Dispose();
-        _ratingClosedSubscription = _signalBus.Subscribe<ClosePopupSignal>({this, &GameManager::OnPopupClosed});
+        // A closure, as the bus remembers a disposed handler and would take an equal one for a mistake.
+        _ratingClosedSubscription = _signalBus.Subscribe<ClosePopupSignal>(
+            {this, [this](const ClosePopupSignal& signal) { OnPopupClosed(signal); }});
     }
     Themes::ThemeManager::ApplyThemeToScene(level.Theme);
     _analyticsService.Track<LevelStartEvent>([&](auto& event) { event.LevelName = level.Name(); });

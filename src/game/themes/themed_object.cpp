@@ -31,7 +31,8 @@ void ThemedObject::ApplyTheme(Engine::Ref<ThemeDataSO> theme) const {
         _camera->SetBackgroundColor(theme->CameraBackgroundColor);
     }
     if (_graphic) {
-        _graphic->SetColor(TargetType == ThemeTargetType::WidgetInk ? theme->TilemapColor : theme->CameraBackgroundColor);
+        _graphic->SetColor(TargetType == ThemeTargetType::WidgetInk ? theme->TilemapColor
+                                                                    : theme->CameraBackgroundColor);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/monetization/max_mediation_ads_service.hpp"
 #include "game/monetization/remote_config_manager.hpp"
 #include "game/state/game_state_service.hpp"
+#include "game/ui/common/ui_button_sound.hpp"
 #include "kit/signal_bus/signal_bus_container_extension.hpp"
 
 #include <nlohmann/json.hpp>
@@ -53,6 +54,7 @@ class ServicesScope final : public Engine::LifetimeScope {
 
 void RegisterTypes(Engine::TypeTable& types) {
     RegisterServiceTypes(types);
+    types.Add<UI::UIButtonSound>();
     types.Add<ServicesScope>("ServicesScope");
 }
 

@@ -39,7 +39,8 @@ void GiftboxPopup::OnRewardAnswered(bool wasSuccessful) {
     _gameStateService->UnlockSkinAndSave(_rewardedSkin->SkinID);
     Hide();
     if (_popupRegistry->RewardSkinPopupRequest) {
-        _signalBus->Fire(ShowPopupSignal{.PopupData = _popupRegistry->RewardSkinPopupRequest, .Payload = _rewardedSkin});
+        _signalBus->Fire(
+            ShowPopupSignal{.PopupData = _popupRegistry->RewardSkinPopupRequest, .Payload = _rewardedSkin});
     }
 }
 

@@ -14,7 +14,8 @@ void PanelShake::Describe(Fields& fields) {
 void PanelShake::Play(const Component& popup) {
     Transform& panel = _containerRect ? _containerRect->GetTransform() : popup.GetTransform();
     _shake.Kill();
-    _shake = Engine::Tweens::ShakePosition(panel, {.Seconds = _shakeDuration, .Strength = _shakeStrength}).SetUnscaled();
+    _shake =
+        Engine::Tweens::ShakePosition(panel, {.Seconds = _shakeDuration, .Strength = _shakeStrength}).SetUnscaled();
 }
 
 } // namespace Quillane::UI::Popups
