@@ -108,6 +108,14 @@ TEST_F(MovementModesTest, FliesOnItsOwnAndFlapsUntilARecordBringsItDown) {
     EXPECT_EQ(Game.Log.TakeErrors().size(), 1);
 }
 
+TEST_F(MovementModesTest, JumpsNoHigherAfterAFlightThanBeforeIt) {
+    Begin(Floor() + "  - {template: FlightZone, position: [0, 2]}\n  - {template: RunZone, position: [3, 2]}\n");
+    Game.Run(1.5);
+    ASSERT_GT(Position().x, 2);
+    Tap(Key::Space);
+    EXPECT_NEAR(HighestRise(1), 1.79F, 0.03F);
+}
+
 TEST_F(MovementModesTest, OrbitsWithItsFeetToTheCentreEvenWhileTurningRound) {
     BeginOnMoon({0, 2});
     Down(Key::D);
