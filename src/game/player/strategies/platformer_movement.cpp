@@ -68,7 +68,9 @@ void PlatformerMovement::Exit() {
     }
     _coyoteTimeCounter = 0;
     _jumpBufferCounter = 0;
+    _isTakingOff = false;
     _groundRigidbody = nullptr;
+    _groundVelocity = Vec2(0);
 }
 
 void PlatformerMovement::HandleUpdate() {
