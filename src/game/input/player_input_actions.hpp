@@ -3,6 +3,7 @@
 #include "engine/input/input_action_map.hpp"
 #include "game/utils/engine_names.hpp"
 
+#include <string_view>
 #include <vector>
 
 namespace Quillane {
@@ -26,6 +27,7 @@ public:
         Engine::InputAction& Move() const { return _wrapper->_move; }
         Engine::InputAction& Jump() const { return _wrapper->_jump; }
         Engine::InputActionMap& Get() const { return _wrapper->_map; }
+        explicit operator Engine::InputActionMap&() const { return Get(); }
 
         void Enable() const { Get().Enable(); }
         void Disable() const { Get().Disable(); }
@@ -48,6 +50,9 @@ public:
 
     void Enable() { _set.Enable(); }
     void Disable() { _set.Disable(); }
+
+    /// Throws `std::out_of_range` when there is no such action.
+    Engine::InputAction& FindAction(std::string_view name) const { return _map.FindAction(name); }
 
     auto begin() const { return _map.Actions().begin(); }
     auto end() const { return _map.Actions().end(); }
