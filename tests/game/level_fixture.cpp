@@ -57,11 +57,13 @@ float LevelFixture::AngleOf(std::string_view name) const {
 }
 
 int LevelFixture::Completions(const std::string& objectID) const {
-    return static_cast<int>(std::ranges::count(*_completions, objectID, &BehaviorExecutionCompleteSignal::CompletedObjectID));
+    return static_cast<int>(
+        std::ranges::count(*_completions, objectID, &BehaviorExecutionCompleteSignal::CompletedObjectID));
 }
 
 testing::Matcher<Vec2> IsAt(float x, float y, float tolerance) {
-    return testing::AllOf(testing::ResultOf("x", [](Vec2 at) { return at.x; }, testing::FloatNear(x, tolerance)),
+    return testing::AllOf(testing::ResultOf(
+                              "x", [](Vec2 at) { return at.x; }, testing::FloatNear(x, tolerance)),
                           testing::ResultOf("y", [](Vec2 at) { return at.y; }, testing::FloatNear(y, tolerance)));
 }
 

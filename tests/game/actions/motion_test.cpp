@@ -46,7 +46,9 @@ TEST_F(MotionTest, APathIsWalkedByTheLoopTypeOfTheBlackboard) {
   does: [!Move {{speed: 6, delayAtWaypoint: 0.1, loopType: Loop, loopTypeKey: Mode}}]
   Blackboard: {{entries: [!Int {{key: Mode, value: {}}}]}}
 - {{name: Post, position: [3, 3, 5]}}
-records: {{Mode: !Key {{}}}})", loopType), "{Block: [[1, 3], Post, [2, 3]]}");
+records: {{Mode: !Key {{}}}})",
+                          loopType),
+              "{Block: [[1, 3], Post, [2, 3]]}");
         Activate("Block");
         Frames(2);
         std::vector<float> stops;
@@ -82,7 +84,8 @@ TEST_F(MotionTest, AWaypointBeatsTheBlackboardWhichBeatsTheRecord) {
       - !FloatArray {key: Delays, value: [50, 1]}
       - !ActionList {key: Extras, value: [!Wait {waitDuration: 3}, !Rotate {}]}
 records: {Speeds: !Key {}, Delays: !Key {}, Extras: !Key {}}
-)", "{Actor: [[4, 0], [8, 0], [12, 0]]}");
+)",
+          "{Actor: [[4, 0], [8, 0], [12, 0]]}");
     EXPECT_NEAR(SecondsToComplete("Actor"), (0.5 + 2) + (1 + 1 + 3) + (4 + 0.25), 0.15);
     EXPECT_NEAR(AngleOf("Actor"), -90, 5) << "the spin ends when the path goes on";
     EXPECT_EQ(Log.Count("Action completed fired for Actor at waypoint index 3."), 1);
@@ -110,7 +113,10 @@ TEST_F(MotionTest, TimedMotionsEndWhereAndWhenTheyShould) {
         {"!Rotate {rotationType: ToAngle}", 1, {1, 2}, 120},
         {"!Rotate {rotationType: ToAngle, isRelative: false, loops: 2, loopType: Yoyo}", 2, {1, 2}, 90},
         {"!Rotate {rotationType: ToAngle, isRelative: false, targetAngle: 120, rotationMode: CustomWorldPoint, "
-         "customPivotPoint: [0, 2]}", 1, {0, 3}, 120},
+         "customPivotPoint: [0, 2]}",
+         1,
+         {0, 3},
+         120},
         {"!Scale {speed: 2, delayAtTarget: 0.25}", 1.5, {0.5F, 1.5F}, 30, {2, 2}},
         {"!Scale {speed: 1, targetScales: [[3, 5]], axesToScale: [Horizontal]}", 1, {0, 0}, 30, {3, 1}},
         {"!Scale {speed: 1, targetScalesKey: Sizes}", 1, {1.25F, 2.25F}, 30, {0.5F, 0.5F}},
@@ -126,7 +132,9 @@ TEST_F(MotionTest, TimedMotionsEndWhereAndWhenTheyShould) {
   BoxCollider: {{offset: [0.5, 0.5]}}
   Blackboard: {{entries: [!Vector3List {{key: Sizes, value: [[0.5, 0.5]]}}]}}
   does: [{}]
-records: {{Sizes: !Key {{}}}})", each.Action), "{Way: [[4, 2], [4, 3]]}");
+records: {{Sizes: !Key {{}}}})",
+                          each.Action),
+              "{Way: [[4, 2], [4, 3]]}");
         EXPECT_NEAR(SecondsToComplete("Block"), each.Seconds, 0.07);
         EXPECT_THAT(At("Block"), IsAt(each.Position.x, each.Position.y));
         EXPECT_NEAR(AngleOf("Block"), each.Angle, 0.01);
@@ -140,7 +148,8 @@ TEST_F(MotionTest, EndlessMotionsGoOn) {
 - {template: Actor, name: Shuttle, does: [!EasedMove {pathID: Way}]}
 - {template: Actor, name: Pulse, does: [!Scale {speed: 1, targetScales: [[3, 3]], loopType: PingPong}]}
 - {template: Wheel, position: [0, 3], spin: 10}
-)", "{Way: [[4, 0]]}");
+)",
+          "{Way: [[4, 0]]}");
     const float angle = AngleOf("Blade");
     for (const char* id : {"Orbit", "Shuttle", "Pulse"}) {
         Activate(id);
@@ -155,7 +164,8 @@ TEST_F(MotionTest, EndlessMotionsGoOn) {
 }
 
 TEST_F(MotionTest, AFallingBlockHoldsStillThroughItsDelay) {
-    Begin("- {template: Block, position: [0, 4], does: [!Fall {forceDirection: [5, 0], forceMagnitude: 2, forceMode: Impulse}]}");
+    Begin("- {template: Block, position: [0, 4], does: [!Fall {forceDirection: [5, 0], forceMagnitude: 2, forceMode: "
+          "Impulse}]}");
     EXPECT_NEAR(SecondsToComplete("Block"), 0.5, 0.04);
     EXPECT_THAT(At("Block"), IsAt(0, 4));
     Run(0.4);
@@ -194,7 +204,8 @@ TEST_F(MotionTest, AfterFiveMinutesThePendulumStillSwingsAndTheRiderStillRides) 
     Begin(R"(
 - {template: Pendulum, position: [6, 4], angle: 50}
 - {template: Block, position: [-5, 2], size: [1.5, 0.5], atStart: true, does: [!Move {speed: 3, loopType: Loop}]}
-)", "{Block: [[-5, 2], [0, 2], [-2, 3]]}");
+)",
+          "{Block: [[-5, 2], [0, 2], [-2, 3]]}");
     PlacePlayer(At("Block") + Vec2(0, 0.6F));
     Run(300);
     float least = 0;

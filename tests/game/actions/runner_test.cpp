@@ -40,14 +40,17 @@ TEST_F(RunnerTest, ARestartLeavesNothingOfTheOldRunMoving) {
     for (const char* action :
          {"!Move {speed: 2}", "!EasedMove {pathID: Actor}", "!Rotate {}", "!Rotate {rotationType: ToAngle}",
           "!Scale {speed: 1, targetScales: [[3, 3]]}", "!Follow {moveSpeed: 1}", "!Reveal {bounceSpeed: 0.5}",
-          "!Fall {delayBeforeFalling: 1}", "!Move {speed: 900, waypointOverrides: [{actionsAtWaypoint: [!Rotate {rotationType: ToAngle}]}]}"}) {
+          "!Fall {delayBeforeFalling: 1}",
+          "!Move {speed: 900, waypointOverrides: [{actionsAtWaypoint: [!Rotate {rotationType: ToAngle}]}]}"}) {
         SCOPED_TRACE(action);
         Begin(fmt::format(R"(
 - template: Actor
   position: [0, 2]
   ActivatableObject:
     behaviors: [{{executionBlocks: [[{}, !Wait {{}}], !Teleport {{}}]}}, {{}}]
-)", action), "{Actor: [[5, 2]]}");
+)",
+                          action),
+              "{Actor: [[5, 2]]}");
         const std::size_t componentCount = Find("Actor").Components().size();
         Activate("Actor");
         Run(0.3);
@@ -70,7 +73,8 @@ TEST_F(RunnerTest, AnActionMayRestartTheRunThatIsExecutingIt) {
     behaviors:
       - executionBlocks: [{{mode: {}, actions: [!CompleteLevel {{}}, !Teleport {{targetPosition: [1, 1]}}]}}]
       - {{}}
-)", mode));
+)",
+                          mode));
         auto& actor = Find<World::ActivatableObject>("Actor");
         Bus().Subscribe<LevelCompletedSignal>({&actor, [&actor](const LevelCompletedSignal&) {
                                                    actor.ChangeBehavior(1);

@@ -69,8 +69,9 @@ TEST_F(TriggerTest, OnlyTheSecondKindOfSwapZoneAlsoDoesTheRest) {
     Visit();
     EXPECT_TRUE(kills.empty());
     EXPECT_EQ(Log.Count("Swap Trigger 'Plain' is missing a Swap Target."), 1);
-    EXPECT_THAT(testing::PrintToString(Log.Lines()),
-                testing::ContainsRegex("Control swapped to .ControllableBlock.*Behavior execution completed.*ID: .Last"));
+    EXPECT_THAT(
+        testing::PrintToString(Log.Lines()),
+        testing::ContainsRegex("Control swapped to .ControllableBlock.*Behavior execution completed.*ID: .Last"));
 }
 
 TEST_F(TriggerTest, RecordsFireTheirValuesOrThoseOfTheZonesBlackboard) {
@@ -100,7 +101,8 @@ records:
     ASSERT_TRUE(RunUntil([&] { return !completions.empty(); }));
     using testing::ElementsAre;
     using testing::FieldsAre;
-    EXPECT_THAT(scales, ElementsAre(FieldsAre("", Vec3(3, 4, 1), ScaleMode::All, 1, 9), FieldsAre("", Vec3(2, 2, 1), ScaleMode::All, 1, 6)));
+    EXPECT_THAT(scales, ElementsAre(FieldsAre("", Vec3(3, 4, 1), ScaleMode::All, 1, 9),
+                                    FieldsAre("", Vec3(2, 2, 1), ScaleMode::All, 1, 6)));
     EXPECT_THAT(speeds, ElementsAre(FieldsAre(9, 2)));
     EXPECT_THAT(shakes, ElementsAre(FieldsAre(0.3F, 0.2F)));
     EXPECT_THAT(reversals, ElementsAre(FieldsAre(5)));

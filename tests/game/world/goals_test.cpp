@@ -77,7 +77,8 @@ TEST_F(GoalTest, AControlledGoalFallsBouncesAndFinishesAtTheDrop) {
 }
 
 TEST_F(TeleporterTest, ThePlayerIsOutOfPlayOnTheWayAndIsNotSentStraightBack) {
-    Begin("- {template: Hole, name: In, position: [-6, 0.4], to: [Out]}\n- {template: Hole, name: Out, position: [4, 0.4], to: [In]}");
+    Begin("- {template: Hole, name: In, position: [-6, 0.4], to: [Out]}\n- {template: Hole, name: Out, position: [4, "
+          "0.4], to: [In]}");
     const auto& body = Find<Engine::Rigidbody>("Player");
     Hold(Key::D);
     ASSERT_TRUE(RunUntil([&] { return !body.IsSimulated(); }, 1));

@@ -24,7 +24,9 @@ TEST_F(WorldObjectTest, DeadlyThingsKillThePlayerAndNothingElse) {
     const auto& kills = Listen<PlayerKilledSignal>();
     for (const auto& [object, reason] : cases) {
         SCOPED_TRACE(object);
-        Begin(fmt::format("- {{{}}}\n- {{name: Crate, position: [-4.8, 2], Rigidbody: , BoxCollider: {{size: [0.2, 0.2]}}}}", object));
+        Begin(fmt::format(
+            "- {{{}}}\n- {{name: Crate, position: [-4.8, 2], Rigidbody: , BoxCollider: {{size: [0.2, 0.2]}}}}",
+            object));
         const std::size_t before = kills.size();
         Run(1);
         EXPECT_EQ(kills.size(), before);
@@ -38,7 +40,8 @@ TEST_F(WorldObjectTest, DeadlyThingsKillThePlayerAndNothingElse) {
 }
 
 TEST_F(WorldObjectTest, APadThrowsWhatLandsOnItAlongItsUp) {
-    Begin("- {template: Eraser, position: [-6, 0], height: 3}\n- {template: Eraser, position: [3, 0.3], rotation: -30}");
+    Begin(
+        "- {template: Eraser, position: [-6, 0], height: 3}\n- {template: Eraser, position: [3, 0.3], rotation: -30}");
     const auto& bounces = Listen<BounceRequestedSignal>();
     Hold(Key::D);
     Run(0.5);
@@ -68,7 +71,8 @@ TEST_F(WorldObjectTest, APadThatIsHitDuringItsSquashReturnsToItsShape) {
 }
 
 TEST_F(WorldObjectTest, AScaleObjectIgnoresActivationsWhileItRunsAndThenStartsOver) {
-    Begin("- {template: GrowingBlock, position: [0, 3], scales: [[2, 2], [4, 4]], speed: 1, ScaleObject: {axesToScale: [Vertical]}}");
+    Begin("- {template: GrowingBlock, position: [0, 3], scales: [[2, 2], [4, 4]], speed: 1, ScaleObject: {axesToScale: "
+          "[Vertical]}}");
     Activate("GrowingBlock");
     Run(1.5);
     Activate("GrowingBlock");
@@ -118,7 +122,8 @@ TEST_F(WorldObjectTest, AButtonInTheWorldCanBeClicked) {
     Begin("- {template: PopupButton, position: [2, 2], popup: BlankRequest}");
     const auto& popups = Listen<ShowPopupSignal>();
     for (const Engine::PointerPhase phase : {Engine::PointerPhase::Down, Engine::PointerPhase::Up}) {
-        Engine::Global<Engine::Input>().Post(Engine::PointerEvent{.Phase = phase, .Position = Engine::Camera::Main()->WorldToScreenPoint({2, 2})});
+        Engine::Global<Engine::Input>().Post(
+            Engine::PointerEvent{.Phase = phase, .Position = Engine::Camera::Main()->WorldToScreenPoint({2, 2})});
         Frames();
     }
     ASSERT_EQ(popups.size(), 1);

@@ -38,7 +38,7 @@ private:
 
         for (LoopCursor cursor; path.size() > 1 && _target && cursor.Advance(loopType, path.size());) {
             const Vec3 start = _target->LocalScale();
-            const Vec3 end = path[cursor.Index()];
+            const Vec3& end = path[cursor.Index()];
             for (float journey = 0; (journey += Engine::Time::DeltaTime() * speed) < 1;) {
                 Apply(glm::mix(start, end, journey));
                 co_await Engine::NextFrame();
