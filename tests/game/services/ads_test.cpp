@@ -1,5 +1,6 @@
 #include "game/monetization/ad_flow_manager.hpp"
 #include "game/monetization/i_ads_service.hpp"
+#include "game/scenes/scene_loader.hpp"
 #include "game/services/services_fixture.hpp"
 #include "kit/signal_bus/signal_bus.hpp"
 
@@ -20,18 +21,21 @@ TEST_F(Ads, StartLateAfterAnOfflineLaunchAndOnlyOnce) {
     EXPECT_FALSE(ads.IsInitializing() || ads.IsInitialized());
 
     Device().SetOnline(true);
-    ads.Initialize();
-    EXPECT_TRUE(ads.IsInitializing() && !ads.IsInitialized());
+    for (int load = 0; load < 2; ++load) {
+        Core::SceneManagement::SceneLoader::OnLoadComplete().Raise();
+        EXPECT_TRUE(ads.IsInitializing() && !ads.IsInitialized());
+    }
     Game.Frames(5);
     EXPECT_TRUE(!ads.IsInitializing() && ads.IsInitialized());
     ads.Initialize();
     Game.Frames(5);
 
+    EXPECT_EQ(Game.Log.Count("Initializing with the mediation SDK"), 1);
     EXPECT_EQ(Game.Log.Count("Rewarded Video loaded with AdInfo: [unit: rewarded-android"), 1);
     EXPECT_THAT(LinesOf("analytics.jsonl"),
                 ElementsAre(R"({"event":"fullads_request_success","parameters":{"accumulated_count":1,)"
                             R"("connection":"ReachableViaLocalAreaNetwork","Retry_Count":2,"Response_Time":300,)"
-                            R"("level":"unknown","event_id":"interstitial-android"}})"));
+                            R"("level":"MainMenu_Data","event_id":"interstitial-android"}})"));
 }
 
 TEST_F(Ads, OfTwoFailedLoadsOnlyTheInterstitialIsTracked) {

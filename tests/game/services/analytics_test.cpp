@@ -4,6 +4,7 @@
 #include "platform/services/journal.hpp"
 
 #include <filesystem>
+#include <span>
 
 namespace Quillane {
 namespace {
@@ -68,6 +69,9 @@ TEST_F(Analytics, EventsReachBothProvidersWithTheirNamesOrderAndTypes) {
             R"({"event":"loading_complete","parameters":{"scene_name":"L2","duration_ms":"5000000000"}})",
             R"({"event":"mixed","parameters":{"d":"0.5","f":"1.5","b":"True"}})"));
     EXPECT_EQ(Game.Log.Count("Secret"), 0);
+    EXPECT_THAT(std::span(Game.Log.Lines()).last(2),
+                ElementsAre("info: [AppsFlyerService] Event tracked: mixed with params:",
+                            "info: [FirebaseAnalyticsService] Event tracked: mixed"));
 }
 
 TEST_F(Analytics, AccumulatedCountsAreKeptByNameAcrossARestart) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/test_game.hpp"
 #include "game/utils/engine_names.hpp"
 #include "platform/headless/headless_device.hpp"
-#include "support/test_engine.hpp"
 
 #include <gmock/gmock.h>
 
@@ -11,18 +11,19 @@
 
 namespace Quillane {
 
-/// The game's side of the outside services in a root scope of their own, over the local implementations.
+/// The shipped first scene with an empty menu, over the local implementations of the outside services.
 class ServicesTest : public testing::Test {
 protected:
     ServicesTest();
 
     /// `yaml` holds the fields of the settings record. Call it before `Launch`.
     void WriteSettings(const std::string& yaml) { Game.Write("Services", "!ServiceSettings\n" + yaml); }
-    void Launch();
+    /// Runs no frame, so no service has answered yet.
+    static void Launch();
 
     template <class T>
     T& Get() {
-        return _container->Resolve<T>();
+        return Game.Resolve<T>();
     }
 
     static Platform::HeadlessDevice& Device() { return Engine::Global<Platform::HeadlessDevice>(); }
@@ -31,10 +32,7 @@ protected:
     /// The lines of a file in the data folder, each without its time.
     std::vector<std::string> LinesOf(const std::string& fileName) const;
 
-    Testing::TestEngine Game;
-
-private:
-    Ref<Engine::Resolver> _container;
+    Testing::TestGame Game;
 };
 
 } // namespace Quillane
