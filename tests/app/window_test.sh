@@ -4,20 +4,11 @@
 set -euo pipefail
 bin=$1
 export SDL_RENDER_DRIVER=$2
-unset WAYLAND_DISPLAY
 # The OpenGL driver leaks, and is unloaded before it could be told by its name.
 [ "$SDL_RENDER_DRIVER" = software ] || export ASAN_OPTIONS=detect_leaks=0
-fixture=$(dirname "$(readlink -f "$0")")/fixture
-work=$(mktemp -d)
-game=
-trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null; rm -rf "$work"' EXIT
-cd "$work"
-
-fail() {
-    echo "FAILED: $*"
-    cat game.log
-    exit 1
-}
+here=$(dirname "$(readlink -f "$0")")
+fixture=$here/fixture
+source "$here/launch.sh"
 
 # The program finds its content relative to itself, so a copy of it in another tree plays the fixture.
 mkdir -p bin share/quillane
@@ -58,8 +49,7 @@ draw typed 800x450 'click Switch\ntap Tab\ntap Enter'
 draw resized 701x503 'click Switch\ntap Tab\ntap Enter'
 differs start.png clicked.png && differs clicked.png typed.png || fail "the fixture does not answer"
 
-bin/quillane --size 800x450 >game.log 2>&1 &
-game=$!
+launch bin/quillane --size 800x450
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quillane$') || fail "no window"
 xdotool windowmove "$window" 0 0 mousemove 5 5 windowfocus --sync "$window"
 await_picture start
@@ -72,9 +62,7 @@ xdotool windowsize "$window" 701 503
 xdotool mousemove 350 186
 await_picture resized
 
-kill -TERM "$game"
-wait "$game" || fail "a termination signal ended it with status $?"
-game=
+quit
 [ -d data/quillane ] || fail "no data folder where XDG_DATA_HOME says"
 
 expect_failure 2 'expected WxH' bin/quillane --size 800

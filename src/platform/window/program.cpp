@@ -17,7 +17,7 @@ namespace {
 
 constexpr int BadUsage = 2;
 
-/// By the XDG rules, under which a relative path counts as not set.
+/// By the XDG rules, under which a relative path counts as not set. Empty when there is no home.
 std::string UserDataFolder(const std::string& program) {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') {
         return fmt::format("{}/{}", data, program);
@@ -25,18 +25,23 @@ std::string UserDataFolder(const std::string& program) {
     if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
         return fmt::format("{}/.local/share/{}", home, program);
     }
-    throw std::runtime_error("There is no home folder to save in; name a folder with --data-dir.");
+    return "";
 }
 
+/// Having nowhere to save is no reason not to play: progress stays in memory, and each save tries the folder again.
 void PrepareDataFolder(Program& program) {
     std::string& folder = program.Run.Runtime.DataFolder;
     if (folder.empty()) {
         folder = UserDataFolder(program.Name);
     }
+    if (folder.empty()) {
+        Engine::Log::Error("There is no home folder, so progress will not be kept. Name a folder with --data-dir.");
+        return;
+    }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        throw std::runtime_error(fmt::format("Cannot make the data folder {}: {}", folder, error.message()));
+        Engine::Log::Error(fmt::format("Could not make the data folder {}: {}.", folder, error.message()));
     }
 }
 
@@ -66,9 +71,9 @@ int RunProgram(Program program, int argc, const char* const* argv) {
             program.AddOptions(app, program.Run);
         }
         app.parse(argc, argv);
+        const Engine::LogListener printer(Engine::PrintLogEntry);
         PrepareDataFolder(program);
         program.Run.Runtime.Seed = std::random_device()();
-        const Engine::LogListener printer(Engine::PrintLogEntry);
         RunInWindow(program.Run);
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
