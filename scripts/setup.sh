@@ -36,7 +36,7 @@ install_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 </dev/null
 }
 
-# configure PRESET prepares build/PRESET, and speaks only of trouble.
+# configure PRESET [CMAKE_OPTION...] prepares build/PRESET, and speaks only of trouble.
 configure() {
-    cmake -S "$ROOT" --preset "$1" >/dev/null
+    cmake -S "$ROOT" --preset "$@" >/dev/null
 }
