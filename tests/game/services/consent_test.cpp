@@ -27,7 +27,8 @@ protected:
     }
 
     void Press(std::string_view button) {
-        Game.Find<Engine::Button>(button).Press();
+        const auto isButton = [&](const GameObject& object) { return object.Name() == button; };
+        Game.Find("Dialogs").FindFirst(isButton)->Require<Engine::Button>().Press();
         Game.Frames(2);
     }
 
