@@ -26,7 +26,9 @@ namespace {
 using namespace Engine;
 
 constexpr const char* FileName = "Fuzzed";
+// Long frames, for more of the play at the same cost in drawing.
 constexpr int FramesToRun = 5;
+constexpr double FrameSeconds = 0.1;
 
 /// Refusing the input is fine, but only with a `ContentError`, which tells its author where to look.
 template <class Load>
@@ -78,7 +80,7 @@ private:
         Guarded([&] { bringIn(first); });
         DrawList picture;
         for (int frame = 0; frame < FramesToRun; ++frame) {
-            _runtime->Frame(1.0 / 60);
+            _runtime->Frame(FrameSeconds);
             DrawFrame(picture);
         }
         Launch();
