@@ -2,7 +2,7 @@
 // objects that gives are also woken, run and drawn.
 
 #include "engine/content/content.hpp"
-#include "engine/content/prefab.hpp"
+#include "engine/content/object_builder.hpp"
 #include "engine/content/scene_loading.hpp"
 #include "engine/core/log.hpp"
 #include "engine/graphics/frame_picture.hpp"
@@ -11,6 +11,8 @@
 #include "game/installers/game_types.hpp"
 #include "platform/headless/headless_devices.hpp"
 #include "platform/share_folder.hpp"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
@@ -26,8 +28,10 @@ namespace {
 using namespace Engine;
 
 constexpr const char* FileName = "Fuzzed";
+/// What takes its place is loaded by the game itself, with all services.
+constexpr const char* OpeningScene = "MainMenu";
 // Long frames, for more of the play at the same cost in drawing.
-constexpr int FramesToRun = 5;
+constexpr int FramesToRun = 10;
 constexpr double FrameSeconds = 0.1;
 
 /// Refusing the input is fine, but only with a `ContentError`, which tells its author where to look.
@@ -46,17 +50,16 @@ class ContentTrial {
 public:
     ContentTrial() {
         Write(FileName, "");
-        // The real menu would take longer to load than all the rest.
-        Write("MainMenu", "objects: [{name: Camera, Camera: }]");
+        Write(OpeningScene, "");
         Launch();
     }
 
     void Try(std::string_view input) {
         Write(FileName, input);
         if (IsAccepted([] { BuildTemplate(FileName); })) {
-            Play([](Scene& first) { Prefab<>(FileName).InstantiateIn(first); });
+            Play(fmt::format("objects: [{{template: Level}}, {{template: Player}}, {{template: {}}}]", FileName));
         } else if (Scene scene(FileName); IsAccepted([&] { BuildScene(FileName, scene); })) {
-            Play([](Scene& /*first*/) { LoadSceneNow(FileName); });
+            Play(input);
         } else {
             IsAccepted([] { Global<Content>().LoadRecord(FileName); });
             Global<Content>().Clear();
@@ -75,9 +78,9 @@ private:
     }
 
     /// Objects that lack a service or a neighbour may throw as they wake or run. They may not crash or hang.
-    void Play(void (*bringIn)(Scene& first)) {
-        Scene& first = LoadSceneNow(Quillane::FirstScene);
-        Guarded([&] { bringIn(first); });
+    void Play(std::string_view scene) {
+        Write(OpeningScene, scene);
+        LoadSceneNow(Quillane::FirstScene);
         DrawList picture;
         for (int frame = 0; frame < FramesToRun; ++frame) {
             _runtime->Frame(FrameSeconds);
