@@ -11,6 +11,17 @@
 namespace Engine {
 namespace {
 
+/// Arguments that are made of other arguments can grow exponentially, and must be stopped before they fill the memory.
+constexpr std::size_t MostValuesInArgument = 10'000;
+
+std::size_t CountValues(const Node& node) {
+    std::size_t count = 1;
+    for (const Node& child : node.Children) {
+        count += CountValues(child);
+    }
+    return count;
+}
+
 Asset<Node> ParsedFile(const ContentFile& file) {
     return Global<Content>().Cached<Node>(
         file.Path, [&] { return std::make_shared<const Node>(ParseYaml(file.Read(), file.Path)); });
@@ -55,6 +66,9 @@ void Substitute(Node& node, const Node& arguments) {
         const Node* argument = FindArgument(arguments, std::string_view(node.Text).substr(1));
         if (!argument) {
             node.Fail(fmt::format("the template has no parameter '{}'", node.Text.substr(1)));
+        }
+        if (CountValues(*argument) > MostValuesInArgument) {
+            node.Fail(fmt::format("'{}' stands for more than {} values", node.Text, MostValuesInArgument));
         }
         std::string key = std::move(node.Key);
         node = *argument;
