@@ -31,7 +31,8 @@ void ObjectStateListener::OnActivateSignal(const ActivateObjectSignal& signal) {
 Routine ObjectStateListener::ActivateAfterDelay() {
     Log::Info(fmt::format("'{}' received signal from '{}' (Condition: {}). Waiting for {}s.", Name(),
                           _objectToListenFor->Name(), Engine::NameOf(_triggerCondition), _activationDelay));
-    if (_activationDelay > 0) {
+    // An activation that has led straight back here goes on in the next frame, or this one would never end.
+    if (_activationDelay > 0 || _isActivating) {
         co_await Engine::WaitForSeconds(_activationDelay);
     }
     Log::Info(fmt::format("Wait completed. Activating '{}'.", _selfToActivate->GetObjectID()));
@@ -40,7 +41,9 @@ Routine ObjectStateListener::ActivateAfterDelay() {
         SetEnabled(false);
         Remove();
     }
+    _isActivating = true;
     _signalBus->Fire(ActivateObjectSignal{.TargetObjectID = _selfToActivate->GetObjectID()});
+    _isActivating = false;
 }
 
 } // namespace Quillane

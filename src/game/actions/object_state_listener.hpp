@@ -30,6 +30,7 @@ private:
     SignalBus* _signalBus = nullptr;
     Engine::Subscription _subscription;
     Ref<Core::IActivatable> _selfToActivate;
+    bool _isActivating = false;
 };
 
 } // namespace Quillane

@@ -133,6 +133,17 @@ TEST_F(RunnerTest, ListenersChainObjects) {
     EXPECT_EQ(Find("Once").GetComponent<ObjectStateListener>(), nullptr);
 }
 
+TEST_F(RunnerTest, ListenersInACircleWithNoDelayGoRoundOnceAFrame) {
+    Begin(R"(
+- {template: Actor, name: Ping, ObjectStateListener: {objectToListenFor: Pong, destroyAfterFired: false}}
+- {template: Actor, name: Pong, ObjectStateListener: {objectToListenFor: Ping, destroyAfterFired: false}}
+)");
+    Activate("Ping");
+    const int before = Completions("Pong");
+    Frames(10);
+    EXPECT_EQ(Completions("Pong"), before + 10);
+}
+
 TEST_F(RunnerTest, AnActionThatLacksSomethingSaysSoAndCompletes) {
     const std::pair<const char*, const char*> cases[] = {
         {"!Move {}", "error: [MoveAlongPathAction] No waypoints found for Path ID 'Actor'"},
