@@ -63,14 +63,24 @@ void InGameHUDController::ConfigureOtherUIElements() const {
     if (_levelNameText) {
         _levelNameText->Object().SetActive(isNamed);
         if (isNamed) {
-            _levelNameText->SetText(UI::LevelDisplayName(scene->Name()));
+            UpdateLevelName();
         }
     }
 }
 
+void InGameHUDController::UpdateLevelName() const {
+    if (const auto scene = SceneLoader::CurrentlyLoadedScene(); scene && _levelNameText) {
+        _levelNameText->SetText(UI::LevelDisplayName(scene->Name()));
+    }
+}
+
 void InGameHUDController::OnConsecutiveDeathsUpdated(const ConsecutiveDeathsUpdatedSignal& signal) const {
+    UpdateSkipButtonVisibility(signal.Count);
+}
+
+void InGameHUDController::UpdateSkipButtonVisibility(int consecutiveDeaths) const {
     const int needed = _interstitialAdConfig ? _interstitialAdConfig->DeathsForSkipButton : DefaultDeathsForSkipButton;
-    _skipButton->Object().SetActive(signal.Count >= needed && !IsBarred(UIElementsToDisable::SkipButton));
+    _skipButton->Object().SetActive(consecutiveDeaths >= needed && !IsBarred(UIElementsToDisable::SkipButton));
 }
 
 void InGameHUDController::OnPauseClicked() const {

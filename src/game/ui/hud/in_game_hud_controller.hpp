@@ -22,7 +22,9 @@ private:
     void OnDestroy() override { _subscriptions.Dispose(); }
 
     void ConfigureOtherUIElements() const;
+    void UpdateLevelName() const;
     void OnConsecutiveDeathsUpdated(const ConsecutiveDeathsUpdatedSignal& signal) const;
+    void UpdateSkipButtonVisibility(int consecutiveDeaths) const;
     void OnPauseClicked() const;
     void OnSkipClicked();
     void SkipLevel() const;

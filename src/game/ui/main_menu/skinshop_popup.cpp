@@ -31,7 +31,7 @@ void SkinshopPopup::Describe(Fields& fields) {
 
 void SkinshopPopup::Initialize(const ShowPopupSignal& signal) {
     BasePopup::Initialize(signal);
-    _closeButton->OnClick.Add({this, &SkinshopPopup::Hide});
+    _closeButton->OnClick.Add({this, &SkinshopPopup::OnCloseClicked});
     _actionButton->OnClick.Add({this, &SkinshopPopup::OnActionButtonClicked});
     PopulateSkinGrid();
     if (const Ref<SkinDataSO> equipped = Wardrobe::Equipped(_gameStateService, _skinDatabase)) {

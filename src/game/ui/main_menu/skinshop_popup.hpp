@@ -20,6 +20,7 @@ private:
     void PopulateSkinGrid();
     void OnSkinSelected(Ref<SkinDataSO> selectedSkin);
     void OnActionButtonClicked();
+    void OnCloseClicked() { Hide(); }
     void EquipSkin();
     void WatchAdToUnlock();
     void OnRewardAnswered(bool wasSuccessful);

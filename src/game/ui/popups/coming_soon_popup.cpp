@@ -34,7 +34,7 @@ void ComingSoonPopup::Awake() {
 
 void ComingSoonPopup::Initialize(const ShowPopupSignal& signal) {
     BasePopup::Initialize(signal);
-    OnSkinApplied(Wardrobe::Equipped(_gameStateService, _skinDatabase));
+    UpdateSkinDisplay();
     if (_deathCountText && _gameStateService) {
         // The saved counter falls by one with each death.
         const std::int64_t atStart = Core::StateManagement::GameData().DeathCount;
@@ -42,6 +42,10 @@ void ComingSoonPopup::Initialize(const ShowPopupSignal& signal) {
                                              atStart - _gameStateService->DeathCount()));
     }
     _rateButton->Object().SetActive(!Engine::Global<Engine::SaveFile>().Load(HAS_RATED_APP, false));
+}
+
+void ComingSoonPopup::UpdateSkinDisplay() {
+    OnSkinApplied(Wardrobe::Equipped(_gameStateService, _skinDatabase));
 }
 
 void ComingSoonPopup::OnSkinApplied(Ref<SkinDataSO> equippedSkin) {

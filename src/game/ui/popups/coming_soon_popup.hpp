@@ -17,6 +17,7 @@ public:
 
 private:
     void Awake() override;
+    void UpdateSkinDisplay();
     void OnRateClicked();
 
     IGameStateService* _gameStateService = nullptr;

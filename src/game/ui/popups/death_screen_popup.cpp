@@ -50,7 +50,7 @@ void DeathScreenPopup::Awake() {
 }
 
 Task DeathScreenPopup::Show() {
-    OnSkinApplied(Wardrobe::Equipped(_gameStateService, _skinDatabase));
+    UpdateSkinDisplay();
     if (_deathCountText && _gameStateService) {
         _deathCountText->SetText(std::to_string(_gameStateService->DeathCount()));
     }
@@ -80,6 +80,10 @@ Task DeathScreenPopup::Hide() {
     }
     co_await SlideTo(StartPosition());
     Close();
+}
+
+void DeathScreenPopup::UpdateSkinDisplay() {
+    OnSkinApplied(Wardrobe::Equipped(_gameStateService, _skinDatabase));
 }
 
 void DeathScreenPopup::OnSkinApplied(Ref<SkinDataSO> equippedSkin) {

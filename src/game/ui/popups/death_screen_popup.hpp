@@ -21,6 +21,7 @@ public:
 
 private:
     void Awake() override;
+    void UpdateSkinDisplay();
     void OnRestartClicked();
 
     Task SlideInAndRespawn();

@@ -12,7 +12,7 @@ void PauseMenuPopup::Describe(Fields& fields) {
 
 void PauseMenuPopup::Awake() {
     MainMenuExitPopup::Awake();
-    _resumeButton->OnClick.Add({this, &PauseMenuPopup::Hide});
+    _resumeButton->OnClick.Add({this, &PauseMenuPopup::OnResumeClicked});
 }
 
 Task PauseMenuPopup::Show() {
@@ -24,6 +24,13 @@ Task PauseMenuPopup::Hide() {
     if (!IsClosing()) {
         co_await BasePopup::Hide();
         Engine::Time::SetScale(1);
+    }
+}
+
+void PauseMenuPopup::OnRestartClicked() {
+    if (!IsClosing()) {
+        Hide();
+        _signalBus->Fire(RequestRespawnSignal{});
     }
 }
 

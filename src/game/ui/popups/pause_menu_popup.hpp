@@ -13,8 +13,12 @@ public:
     Task Show() override;
     Task Hide() override;
 
+    /// Closes the popup and reloads the level. The shipped template has no button for it.
+    void OnRestartClicked();
+
 private:
     void Awake() override;
+    void OnResumeClicked() { Hide(); }
 
     Ref<Button> _resumeButton;
 };

@@ -53,9 +53,9 @@ void RatingPopup::Awake() {
         star->OnClick.Add({this, [this, rating = ++stars] { OnStarClicked(rating); }});
     }
     _submitButton->OnClick.Add({this, &RatingPopup::OnSubmitClicked});
-    _backgroundButton->OnClick.Add({this, &RatingPopup::HideAndResume});
+    _backgroundButton->OnClick.Add({this, &RatingPopup::OnCloseClicked});
     if (_closeButton) {
-        _closeButton->OnClick.Add({this, &RatingPopup::HideAndResume});
+        _closeButton->OnClick.Add({this, &RatingPopup::OnCloseClicked});
     }
 }
 

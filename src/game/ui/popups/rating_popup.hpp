@@ -16,6 +16,7 @@ private:
     void Awake() override;
     void OnStarClicked(int rating);
     void OnSubmitClicked();
+    void OnCloseClicked() { HideAndResume(); }
     Task HideAndResume();
 
     /// The first star first.

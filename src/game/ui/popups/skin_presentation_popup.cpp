@@ -19,7 +19,7 @@ void SkinPresentationPopup::Describe(Fields& fields) {
 
 void SkinPresentationPopup::Awake() {
     BasePopup::Awake();
-    _closeButton->OnClick.Add({this, &SkinPresentationPopup::Hide});
+    _closeButton->OnClick.Add({this, &SkinPresentationPopup::OnCloseClicked});
     Container().SetLocalScale(Vec3(0));
 }
 
@@ -30,6 +30,10 @@ void SkinPresentationPopup::Initialize(const ShowPopupSignal& signal) {
         Engine::Log::Error(MissingSkinMessage(), this);
         return;
     }
+    UpdateDisplay();
+}
+
+void SkinPresentationPopup::UpdateDisplay() const {
     _skinImage->SetSprite(_rewardedSkin->SkinSprite);
     if (_skinNameText) {
         _skinNameText->SetText(SkinDisplayName(_rewardedSkin->Name()));

@@ -26,6 +26,8 @@ protected:
     Ref<SkinDataSO> _rewardedSkin;
 
 private:
+    void UpdateDisplay() const;
+    void OnCloseClicked() { Hide(); }
     Transform& Container() const;
     Engine::Tween ScaleTo(float scale, Engine::Ease ease);
 
