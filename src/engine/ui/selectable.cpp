@@ -19,6 +19,7 @@ constexpr Color DisabledFaceTint{0.8F, 0.8F, 0.8F, 0.6F};
 
 void Selectable::Describe(Fields& fields) {
     fields("interactable", _isInteractable);
+    fields("pointerOnly", _isPointerOnly);
     fields("pressDepth", _pressDepth);
     fields("focusRing", _focusRing);
     fields("focusColor", _focusColor);

@@ -20,6 +20,9 @@ public:
     bool IsInteractable() const { return _isInteractable; }
     void SetInteractable(bool isInteractable) { _isInteractable = isInteractable; }
 
+    /// The keyboard's selection passes it by.
+    bool IsPointerOnly() const { return _isPointerOnly; }
+
     /// Does what a click does, if it is live and interactable.
     void Press();
 
@@ -39,6 +42,7 @@ private:
     void OnPointerClick(const PointerEvent& event) override;
 
     bool _isInteractable = true;
+    bool _isPointerOnly = false;
     /// How far its children sink while it is pressed, in reference pixels. At 0 it shrinks instead.
     float _pressDepth = 0;
     /// A nine-slice, drawn `_focusMargin` outside its rectangle.

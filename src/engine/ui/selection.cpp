@@ -17,14 +17,18 @@ Rect ScreenBoundsOf(const Selectable& selectable) {
     return Global<CanvasStack>().FrameOf(selectable.Object())->ScreenBounds();
 }
 
-/// The next interactable one after `from`, or before it, going round; the first or last for null.
+bool CanBeSelected(const Selectable& selectable) {
+    return selectable.IsInteractable() && !selectable.IsPointerOnly();
+}
+
+/// The next that can be selected after `from`, or before it, going round; the first or last for null.
 Selectable* NextInOrder(const Selectable* from, bool isBackwards) {
     const std::vector<Selectable*>& all = Global<CanvasStack>().Reachable();
     const std::size_t count = all.size();
     std::size_t index = from ? std::ranges::find(all, from) - all.begin() : (isBackwards ? 0 : count - 1);
     for (std::size_t tried = 0; tried < count; ++tried) {
         index = (index + (isBackwards ? count - 1 : 1)) % count;
-        if (all[index]->IsInteractable()) {
+        if (CanBeSelected(*all[index])) {
             return all[index];
         }
     }
@@ -54,7 +58,7 @@ Selectable* NextTowards(const Selectable* from, Vec2 direction) {
     float leastEffort = Unreachable;
     for (Selectable* candidate : Global<CanvasStack>().Reachable()) {
         const float effort = Effort(start, ScreenBoundsOf(*candidate), direction);
-        if (candidate->IsInteractable() && effort < leastEffort) {
+        if (CanBeSelected(*candidate) && effort < leastEffort) {
             best = candidate;
             leastEffort = effort;
         }
@@ -101,7 +105,7 @@ void Selection::Refresh() {
     }
     if (!_selected && _modal) {
         Selectable* main = _modal->MainButton();
-        _selected = isReachable(main) && main->IsInteractable() ? main : NextInOrder(nullptr, false);
+        _selected = isReachable(main) && CanBeSelected(*main) ? main : NextInOrder(nullptr, false);
     }
 }
 

@@ -42,7 +42,7 @@ protected:
     }
     void ExpectRunningAndUncovered() const {
         EXPECT_EQ(Engine::Time::Scale(), 1);
-        EXPECT_FALSE(IsShown("LoadingCanvas") || IsShown("ScreenWipe"));
+        EXPECT_FALSE(IsShown("Canvas") || IsShown("ScreenWipe"));
     }
 };
 
@@ -62,7 +62,7 @@ TEST_P(EachOperationTest, LoadsWithTimeStoppedAndTheScreenCovered) {
         ASSERT_EQ(Engine::Time::Scale(), 0);
         ASSERT_FALSE(IsShown("LoadingIndicator")) << "a quick load must not flash";
         if (Scenes().back() != "Level_1") {
-            ASSERT_TRUE(GetParam().IsWiped ? IsWipeClosed() : IsShown("LoadingCanvas"));
+            ASSERT_TRUE(GetParam().IsWiped ? IsWipeClosed() : IsShown("Canvas"));
         }
         Frames();
     }

@@ -1,6 +1,7 @@
 #include "engine/core/time.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/ui/popups/pause_menu_popup.hpp"
 #include "play/flows/flow_fixture.hpp"
 
 #include <fmt/core.h>
@@ -47,9 +48,10 @@ TEST_F(LevelFlow, TryingAgainIsQuickAndNeverUncoversTheReload) {
     PressPlay();
     int loadingFrames = 0;
     Game().AfterFrame = [&] {
-        if (IsShown("LoadingCanvas") || !IsShown("Level")) {
+        if (IsShown("Canvas") || !IsShown("Level")) {
             ++loadingFrames;
-            EXPECT_EQ(Shown("Page").Require<Engine::RectTransform>().AnchoredPosition().y, 0);
+            const Engine::GameObject& page = *Shown("DeathScreenPopup").Children().front();
+            EXPECT_EQ(page.Require<Engine::RectTransform>().AnchoredPosition().y, 0);
         }
     };
     // Enter while the page slides in, as it arrives, during the reload and after it.
@@ -68,6 +70,14 @@ TEST_F(LevelFlow, TryingAgainIsQuickAndNeverUncoversTheReload) {
     EXPECT_GE(loadingFrames, deaths);
 }
 
+TEST_F(LevelFlow, TheNextLevelIsUnderWaySoonAfterTheDive) {
+    PressPlay();
+    Play("down D\nuntil log Player deactivated\nup D");
+    const double diveTime = Engine::Time::UnscaledNow();
+    Play("until scene Level_2_Data\ndown D\nuntil x > 0.01");
+    EXPECT_LT(Engine::Time::UnscaledNow() - diveTime, 1.5);
+}
+
 TEST_F(LevelFlow, PauseStopsTimeUntilItIsResumed) {
     PressPlay();
     Play("until grounded\ntap Space\nwait 0.1");
@@ -84,6 +94,14 @@ TEST_F(LevelFlow, PauseStopsTimeUntilItIsResumed) {
     Play("until scene MainMenu_Data");
     EXPECT_EQ(Count("Performing clean transition"), 1);
     EXPECT_EQ(Count("warning:"), 0);
+}
+
+TEST_F(LevelFlow, ThePausePopupCanRestartTheLevel) {
+    PressPlay();
+    Play("down D\nuntil x > 1\nup D\nclick PauseButton\nwait 0.2");
+    Shown("PauseMenuPopup").Require<Quillane::UI::Popups::PauseMenuPopup>().OnRestartClicked();
+    Play("until log Quick reload finished\nuntil hidden PauseMenuPopup\nuntil x < 0.1");
+    EXPECT_EQ(Engine::Time::Scale(), 1);
 }
 
 TEST_F(LevelFlow, LeavingAtAnyMomentOfADeathReachesAClearMenu) {

@@ -3,7 +3,9 @@
 #include "engine/core/time.hpp"
 #include "engine/storage/save_file.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas_stack.hpp"
 #include "engine/ui/toggle.hpp"
+#include "engine/ui/widgets.hpp"
 #include "game/popups/base_popup.hpp"
 #include "game/ui/common/ui_button_sound.hpp"
 #include "play/flows/flow_fixture.hpp"
@@ -34,10 +36,9 @@ TEST_F(MenuFlow, TheRatingPromptComesBackUntilItHasLedToAReview) {
     EXPECT_FALSE(IsRatingAskedIn(4));
     Win();
     Play("until scene Level_5_Data\nclick SubmitButton\nwait 0.08");
-    EXPECT_GT(glm::length(Shown("RatingPanel").GetTransform().LocalPosition()), 1);
+    EXPECT_GT(glm::length(Shown("ContainerRect").GetTransform().LocalPosition()), 1);
     Play("wait 1");
-    Tap(1, "0.05 0.5");
-    Play("until hidden RatingPopup");
+    Play("click BackgroundButton\nuntil hidden RatingPopup");
     EXPECT_EQ(Engine::Time::Scale(), 1);
     EXPECT_THAT(Device().OpenedUrls, testing::IsEmpty());
 
@@ -57,6 +58,25 @@ TEST_F(MenuFlow, TheRatingPromptComesBackUntilItHasLedToAReview) {
     EXPECT_EQ(Count("warning:"), 0);
     Launch();
     EXPECT_TRUE(HasRated());
+}
+
+TEST_F(MenuFlow, TheRatingPromptCanBeWorkedFromTheKeyboard) {
+    ASSERT_TRUE(IsRatingAskedIn(5));
+    // From SUBMIT round to the first star: the background, which shows no focus, is no stop on the way.
+    Play("tap Tab\ntap Tab\ntap Right\ntap Enter");
+    EXPECT_EQ(PicturesOf("StarOn"), 2);
+    Play("tap Down\ntap Enter\nuntil hidden RatingPopup");
+    EXPECT_THAT(Device().OpenedUrls, testing::ElementsAre(testing::HasSubstr("2%20stars")));
+}
+
+TEST_F(MenuFlow, ADoubleClickAnywhereOnOptionsOnlyOpensThem) {
+    const Engine::Rect button = Engine::Global<Engine::CanvasStack>().FrameOf(Shown("OptionsButton"))->ScreenBounds();
+    Play("click OptionsButton\nwait 0.2");
+    for (const Engine::Ref<Engine::Selectable>& widget : Engine::Widgets::Pressable()) {
+        const Engine::Rect other = Engine::Global<Engine::CanvasStack>().FrameOf(widget->Object())->ScreenBounds();
+        const Engine::Vec2 gap = glm::abs(other.Center() - button.Center()) - (other.Size() + button.Size()) / 2.0F;
+        EXPECT_GE(std::max(gap.x, gap.y), 0) << widget->Name();
+    }
 }
 
 TEST_F(MenuFlow, TheSwitchesActAtOnceAndSurviveARestart) {
@@ -124,19 +144,19 @@ TEST_F(MenuFlow, TwentyQuickTapsAtTheTopOpenTheDeveloperMenu) {
         Play(interruption);
     }
     Tap(19);
-    EXPECT_FALSE(IsShown("DeveloperPanel"));
+    EXPECT_FALSE(IsShown("Panel"));
     Tap(1);
-    EXPECT_TRUE(IsShown("DeveloperPanel"));
+    EXPECT_TRUE(IsShown("Panel"));
     EXPECT_EQ(Engine::Time::Scale(), 0);
     Play("click CloseButton");
-    EXPECT_FALSE(IsShown("DeveloperPanel"));
+    EXPECT_FALSE(IsShown("Panel"));
     EXPECT_EQ(Engine::Time::Scale(), 1);
 
     Tap(20);
     EXPECT_EQ(Shown("ButtonContainer").Children().size(), 31);
     EXPECT_EQ(TextOf("SceneButton"), "Level_10_Data");
     Play("click MaxTestSuiteButton\nuntil shown MediationDebugger");
-    EXPECT_FALSE(IsShown("DeveloperPanel"));
+    EXPECT_FALSE(IsShown("Panel"));
 }
 
 TEST_F(MenuFlow, TheDeveloperMenuScrollsToItsLastScenes) {
@@ -144,7 +164,7 @@ TEST_F(MenuFlow, TheDeveloperMenuScrollsToItsLastScenes) {
     Play("touch 1 down 0.5 0.25\ntouch 1 move 0.5 0.3\ntouch 1 move 0.5 0.99\ntouch 1 up");
     ClickShowing("Level_9_Data");
     Play("until scene Level_9_Data");
-    EXPECT_FALSE(IsShown("DeveloperPanel"));
+    EXPECT_FALSE(IsShown("Panel"));
 }
 
 } // namespace

@@ -36,10 +36,10 @@ protected:
     void ExpectHeldUntilOnline() {
         for (int press = 0; press < 2; ++press) {
             Play("click TryAgainButton\nwait 0.08");
-            EXPECT_GT(glm::length(Shown("NoInternetPanel").GetTransform().LocalPosition()), 1);
+            EXPECT_GT(glm::length(Shown("ContainerRect").GetTransform().LocalPosition()), 1);
         }
         Play("wait 1");
-        EXPECT_NEAR(glm::length(Shown("NoInternetPanel").GetTransform().LocalPosition()), 0, 0.01);
+        EXPECT_NEAR(glm::length(Shown("ContainerRect").GetTransform().LocalPosition()), 0, 0.01);
         EXPECT_EQ(Engine::Time::Scale(), 0);
 
         Play("network on");
@@ -84,11 +84,11 @@ TEST_F(SkinFlow, PopupsWithoutASkinComplainAndCanStillBeClosed) {
 
 TEST_F(SkinFlow, TheShopUnlocksAndEquips) {
     OpenShopAt("Default");
-    EXPECT_EQ(TextOf("ActionButton"), "EQUIPPED");
+    EXPECT_EQ(TextOf("ActionButtonText"), "EQUIPPED");
     EXPECT_FALSE(Shown("ActionButton").Require<Engine::Button>().IsInteractable());
     const int locks = PicturesOf("Lock");
     ClickShowing("StickyIdle");
-    EXPECT_EQ(TextOf("ActionButton"), "WATCH ADS TO GET");
+    EXPECT_EQ(TextOf("ActionButtonText"), "WATCH ADS TO GET");
     DoubleClick("ActionButton");
     Play("until shown RewardSkinPopup\nwait 0.4");
     DoubleClick("CloseButton");
@@ -96,9 +96,9 @@ TEST_F(SkinFlow, TheShopUnlocksAndEquips) {
 
     OpenShopAt("Sticky");
     EXPECT_EQ(PicturesOf("Lock"), locks - 1);
-    EXPECT_EQ(TextOf("ActionButton"), "EQUIP");
+    EXPECT_EQ(TextOf("ActionButtonText"), "EQUIP");
     DoubleClick("ActionButton");
-    EXPECT_EQ(TextOf("ActionButton"), "EQUIPPED");
+    EXPECT_EQ(TextOf("ActionButtonText"), "EQUIPPED");
     EXPECT_EQ(Count("is now equipped"), 1);
     DoubleClick("CloseButton");
     ExpectWornEverywhere("Sticky");
@@ -109,7 +109,7 @@ TEST_F(SkinFlow, ASkinThatIsFreeFromTheStartCanBeEquipped) {
                  "!SkinDataSO {skinID: GlowSkin, isUnlockedByDefault: true, skinSprite: GlowIdle}");
     Launch();
     OpenShopAt("Glow");
-    EXPECT_EQ(TextOf("ActionButton"), "EQUIP");
+    EXPECT_EQ(TextOf("ActionButtonText"), "EQUIP");
     Play("click ActionButton");
     Launch();
     EXPECT_EQ(PicturesOf("Glow"), 1);
