@@ -1,5 +1,6 @@
 #include "playtest/objects.hpp"
 
+#include "engine/graphics/screen.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
@@ -39,6 +40,11 @@ GameObject* FindActive(std::string_view name) {
 GameObject* FindAny(std::string_view name) {
     GameObject* active = FindActive(name);
     return active ? active : Global<World>().FindFirst([&](const GameObject& object) { return object.Name() == name; });
+}
+
+bool IsOffScreen(const GameObject& object) {
+    const std::optional<Vec2> center = Widgets::ScreenCenterOf(object);
+    return center && !Global<Screen>().Area().Contains(*center);
 }
 
 bool ClickOn(const GameObject& object) {

@@ -12,6 +12,9 @@ Engine::GameObject* FindActive(std::string_view name);
 /// The same, or else the first inactive one.
 Engine::GameObject* FindAny(std::string_view name);
 
+/// Its centre lies outside the screen.
+bool IsOffScreen(const Engine::GameObject& object);
+
 /// Clicks the middle of a widget, or where the camera shows any other object. False when it has no place on the screen.
 bool ClickOn(const Engine::GameObject& object);
 

@@ -1,5 +1,6 @@
 #include "playtest/performer.hpp"
 
+#include "engine/core/time.hpp"
 #include "engine/graphics/frame_picture.hpp"
 #include "platform/picture/snapshot.hpp"
 #include "playtest/controls.hpp"
@@ -25,7 +26,14 @@ void Performer::operator()(const Steps::TapKey& step) const {
 }
 
 void Performer::operator()(const Steps::Click& step) const {
+    // A page counts as shown from the moment it starts to slide in, when its buttons are still out of reach.
+    constexpr double SlideSeconds = 1;
+    const double giveUp = Engine::Time::UnscaledNow() + SlideSeconds;
     const Engine::GameObject* object = FindActive(step.Name);
+    while (object && IsOffScreen(*object) && Engine::Time::UnscaledNow() < giveUp) {
+        _game.Frame();
+        object = FindActive(step.Name);
+    }
     if (!object) {
         throw StepFailed("no active object has that name");
     }

@@ -25,8 +25,7 @@ TEST_F(LevelFlow, TwoDeathsEarnASkipWhichLoadsTheNextLevelOnce) {
 
     RunIntoNibs();
     EXPECT_TRUE(IsShown("SkipButton"));
-    Play("until log Quick reload finished");
-    TryAgain();
+    Play("until shown DeathScreenPopup\nclick RestartButton\nuntil hidden DeathScreenPopup");
     DoubleClick("SkipButton");
     Play("until scene Level_2_Data\nwait 2");
     EXPECT_EQ(Count("Skip button clicked!"), 1);
