@@ -42,9 +42,9 @@ GameObject* FindAny(std::string_view name) {
     return active ? active : Global<World>().FindFirst([&](const GameObject& object) { return object.Name() == name; });
 }
 
-bool IsOffScreen(const GameObject& object) {
+bool IsOutOfReach(const GameObject& object) {
     const std::optional<Vec2> center = Widgets::ScreenCenterOf(object);
-    return center && !Global<Screen>().Area().Contains(*center);
+    return center && (!Global<Screen>().Area().Contains(*center) || object.GetTransform().Scale().x == 0);
 }
 
 bool ClickOn(const GameObject& object) {

@@ -12,8 +12,8 @@ Engine::GameObject* FindActive(std::string_view name);
 /// The same, or else the first inactive one.
 Engine::GameObject* FindAny(std::string_view name);
 
-/// Its centre lies outside the screen.
-bool IsOffScreen(const Engine::GameObject& object);
+/// Its centre lies outside the screen, or it is scaled to nothing.
+bool IsOutOfReach(const Engine::GameObject& object);
 
 /// Clicks the middle of a widget, or where the camera shows any other object. False when it has no place on the screen.
 bool ClickOn(const Engine::GameObject& object);

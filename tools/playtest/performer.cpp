@@ -26,11 +26,11 @@ void Performer::operator()(const Steps::TapKey& step) const {
 }
 
 void Performer::operator()(const Steps::Click& step) const {
-    // A page counts as shown from the moment it starts to slide in, when its buttons are still out of reach.
-    constexpr double SlideSeconds = 1;
-    const double giveUp = Engine::Time::UnscaledNow() + SlideSeconds;
+    // A popup counts as shown from the moment it starts to slide in or to grow from nothing.
+    constexpr double EntranceSeconds = 1;
+    const double giveUp = Engine::Time::UnscaledNow() + EntranceSeconds;
     const Engine::GameObject* object = FindActive(step.Name);
-    while (object && IsOffScreen(*object) && Engine::Time::UnscaledNow() < giveUp) {
+    while (object && IsOutOfReach(*object) && Engine::Time::UnscaledNow() < giveUp) {
         _game.Frame();
         object = FindActive(step.Name);
     }

@@ -76,7 +76,7 @@ TEST_F(SkinFlow, PopupsWithoutASkinComplainAndCanStillBeClosed) {
         Bus().Fire(Quillane::ShowPopupSignal{
             .PopupData = Engine::Global<Engine::Content>().FindRecord<PopupRequestSO>(request)});
     }
-    Play("wait 0.4\nclick UnlockButton\nwait 0.4\nclick CloseButton\nuntil shown RewardSkinPopup\nwait 0.4");
+    Play("wait 0.4\nclick UnlockButton\nwait 0.4\nclick CloseButton\nuntil shown RewardSkinPopup");
     Play("click EquipButton\nuntil hidden BackgroundOverlay");
     EXPECT_EQ(Count("requires a SkinDataSO payload"), 2);
     EXPECT_EQ(Count("error:"), 2);
