@@ -15,13 +15,22 @@ std::string BackupOf(const std::string& path) {
     return path + ".backup";
 }
 
-/// The copy is not synced: whatever a power cut does to it, the file itself is whole by now.
-void WriteBackup(const std::string& path, const std::string& text) {
+std::optional<nlohmann::json> ReadValues(const std::string& path) {
     try {
-        Global<Disk>().Write(path + ".new", text);
-        Global<Disk>().Rename(path + ".new", BackupOf(path));
-    } catch (const std::system_error& failure) {
-        Log::Warning(fmt::format("Could not write {}: {}.", BackupOf(path), failure.code().message()));
+        return ParseJsonObject(Global<Disk>().Read(path));
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
+/// Returns the file's new name.
+std::string SetAside(const std::string& path) {
+    Disk& disk = Global<Disk>();
+    for (int number = 1;; ++number) {
+        if (std::string aside = fmt::format("{}.damaged-{}", path, number); !disk.Exists(aside)) {
+            disk.Rename(path, aside);
+            return aside;
+        }
     }
 }
 
@@ -33,11 +42,17 @@ DurableStore::DurableStore(std::string_view fileName)
     if (_path.empty()) {
         return;
     }
-    if (ReadFrom(_path)) {
+    std::optional<nlohmann::json> backup = ReadValues(BackupOf(_path));
+    _isBackupPathTaken = !backup && Global<Disk>().Exists(BackupOf(_path));
+    if (std::optional<nlohmann::json> values = ReadValues(_path)) {
+        *_values = std::move(*values);
         _writtenText = Text();
-    } else {
-        Recover();
+        return;
     }
+    if (backup) {
+        *_values = std::move(*backup);
+    }
+    Recover(backup.has_value());
 }
 
 DurableStore::~DurableStore() = default;
@@ -63,33 +78,21 @@ bool DurableStore::Flush() {
         Log::Error(fmt::format("Could not write {}: {}.", _path, failure.code().message()));
         return false;
     }
-    WriteBackup(_path, text);
+    WriteBackup(text);
     _writtenText = std::move(text);
     return true;
 }
 
-bool DurableStore::ReadFrom(const std::string& path) {
-    try {
-        std::optional<nlohmann::json> values = ParseJsonObject(Global<Disk>().Read(path));
-        if (values) {
-            *_values = std::move(*values);
-        }
-        return values.has_value();
-    } catch (const std::system_error&) {
-        return false;
-    }
-}
-
-void DurableStore::Recover() {
+void DurableStore::Recover(bool hasBackup) {
     _isPathTaken = Global<Disk>().Exists(_path);
-    const bool hasBackup = ReadFrom(BackupOf(_path));
     if (!_isPathTaken && !hasBackup) {
         return;
     }
     std::string trouble = "is missing";
     if (_isPathTaken) {
         try {
-            trouble = "cannot be read and was set aside as " + SetAside();
+            trouble = "cannot be read and was set aside as " + SetAside(_path);
+            _isPathTaken = false;
         } catch (const std::system_error& failure) {
             trouble = fmt::format("can be neither read nor set aside ({})", failure.code().message());
         }
@@ -100,21 +103,10 @@ void DurableStore::Recover() {
     }
 }
 
-std::string DurableStore::SetAside() {
-    Disk& disk = Global<Disk>();
-    for (int number = 1;; ++number) {
-        if (std::string aside = fmt::format("{}.damaged-{}", _path, number); !disk.Exists(aside)) {
-            disk.Rename(_path, aside);
-            _isPathTaken = false;
-            return aside;
-        }
-    }
-}
-
 void DurableStore::Write(const std::string& text) {
     Disk& disk = Global<Disk>();
     if (_isPathTaken && disk.Exists(_path)) {
-        SetAside();
+        SetAside(_path);
     }
     _isPathTaken = false;
     const std::string folder = _path.substr(0, _path.rfind('/') + 1);
@@ -124,6 +116,22 @@ void DurableStore::Write(const std::string& text) {
     disk.Sync(beside);
     disk.Rename(beside, _path);
     disk.Sync(folder);
+}
+
+// The copy is not synced: whatever a power cut does to it, the file itself is whole by now.
+void DurableStore::WriteBackup(const std::string& text) {
+    Disk& disk = Global<Disk>();
+    const std::string backup = BackupOf(_path);
+    try {
+        if (_isBackupPathTaken && disk.Exists(backup)) {
+            Log::Warning(fmt::format("{} cannot be read and was set aside as {}.", backup, SetAside(backup)));
+        }
+        _isBackupPathTaken = false;
+        disk.Write(_path + ".new", text);
+        disk.Rename(_path + ".new", backup);
+    } catch (const std::system_error& failure) {
+        Log::Warning(fmt::format("Could not write {}: {}.", backup, failure.code().message()));
+    }
 }
 
 std::string DurableStore::Text() const {

@@ -52,10 +52,10 @@ public:
     bool Flush();
 
 private:
-    bool ReadFrom(const std::string& path);
-    void Recover();
-    std::string SetAside();
+    /// For when the file itself is missing or unreadable.
+    void Recover(bool hasBackup);
     void Write(const std::string& text);
+    void WriteBackup(const std::string& text);
     std::string Text() const;
 
     /// Empty for a store that lives in memory alone.
@@ -65,6 +65,8 @@ private:
     std::string _writtenText;
     /// An unreadable file still stands at the path, and must not be written over.
     bool _isPathTaken = false;
+    /// The same for the last good copy.
+    bool _isBackupPathTaken = false;
 };
 
 } // namespace Engine

@@ -167,6 +167,22 @@ TEST_F(DurableStoreTest, SetsEachUnreadableFileAsideAndUsesTheLastGoodCopy) {
     }
 }
 
+TEST_F(DurableStoreTest, SetsAnUnreadableCopyAsideWhateverBecameOfTheFile) {
+    int number = 0;
+    for (const std::string_view file : {"missing", "damaged", "{}"}) {
+        SCOPED_TRACE(file);
+        if (file != "missing") {
+            _disk->Write(_path, file);
+        }
+        _disk->Write(_path + ".backup", R"({"Value": 7)");
+        SaveFile store;
+        EXPECT_TRUE(store.Save("Value", 1) && store.Save("Value", 2));
+
+        EXPECT_EQ(_disk->Read(fmt::format("{}.backup.damaged-{}", _path, ++number)), R"({"Value": 7)");
+        EXPECT_EQ(_disk->Read(_path + ".backup"), _disk->Read(_path));
+    }
+}
+
 TEST_F(DurableStoreTest, NeverWritesOverADamagedFileThatCouldNotBeSetAside) {
     _disk->Write(_path, "damaged");
     _disk->StepsLeft = 0;
