@@ -21,13 +21,15 @@ private:
     std::shared_ptr<Detail::TaskState> _state = std::make_shared<Detail::TaskState>();
 };
 
-/// A value that is on its way: `T value = co_await future`. Copies share it.
+/// A value that is on its way: `T value = co_await future`. Copies share it, and only the first ending counts.
 template <class T>
 class Future {
 public:
     void Complete(T value) const {
-        *_value = std::move(value);
-        _source.Complete();
+        if (_source.GetTask().IsRunning()) {
+            *_value = std::move(value);
+            _source.Complete();
+        }
     }
     void Fail(std::exception_ptr failure) const { _source.Fail(std::move(failure)); }
 

@@ -173,6 +173,16 @@ TEST_F(Tasks, ACompletionSourceResumesItsAwaitersAtOnceAndOnlyOnce) {
     EXPECT_EQ(watched, 1);
 }
 
+TEST_F(Tasks, AFutureKeepsItsFirstValue) {
+    const Future<int> future;
+    future.Complete(1);
+    future.Complete(2);
+
+    int value = 0;
+    [](Future<int> awaited, int* result) -> Task { *result = co_await awaited; }(future, &value);
+    EXPECT_EQ(value, 1);
+}
+
 TEST_F(Tasks, ACancellationAmongSeveralTasksDoesNotHideAFailure) {
     Worker& doomed = NewWorker();
     int finished = 0;
