@@ -33,8 +33,14 @@ await_menu() {
     await_line 'Returned to a non-level scene'
 }
 
+# await_end CAUSE
+await_end() {
+    timeout 60 tail --pid="$game" --sleep-interval=0.1 -f /dev/null || fail "$1 did not end it"
+    wait "$game" || fail "$1 ended it with status $?"
+    game=
+}
+
 quit() {
     kill -TERM "$game"
-    wait "$game" || fail "a termination signal ended it with status $?"
-    game=
+    await_end "a termination signal"
 }

@@ -44,16 +44,24 @@ expect_failure() {
 }
 
 draw start 800x450 ''
+draw held 800x450 'touch 1 down 0.5 0.667'
 draw clicked 800x450 'click Switch'
 draw typed 800x450 'click Switch\ntap Tab\ntap Enter'
 draw resized 701x503 'click Switch\ntap Tab\ntap Enter'
-differs start.png clicked.png && differs clicked.png typed.png || fail "the fixture does not answer"
+differs start.png held.png && differs start.png clicked.png && differs clicked.png typed.png ||
+    fail "the fixture does not answer"
 
 launch bin/quillane --size 800x450
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quillane$') || fail "no window"
 xdotool windowmove "$window" 0 0 mousemove 5 5 windowfocus --sync "$window"
 await_picture start
-xdotool mousemove 400 150 click 1
+# A press that loses the focus ends there and then, and its release is no click.
+xdotool mousemove 400 150 mousedown 1
+await_picture held
+"$here/window_manager.py" unfocus
+await_picture start
+xdotool mouseup 1 windowfocus --sync "$window"
+xdotool click 1
 await_picture clicked
 xdotool key Tab Return
 await_picture typed
@@ -62,7 +70,8 @@ xdotool windowsize "$window" 701 503
 xdotool mousemove 350 186
 await_picture resized
 
-quit
+"$here/window_manager.py" close "$window"
+await_end "closing the window"
 [ -d data/quillane ] || fail "no data folder where XDG_DATA_HOME says"
 
 expect_failure 2 'expected WxH' bin/quillane --size 800
