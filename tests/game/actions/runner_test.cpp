@@ -65,23 +65,29 @@ TEST_F(RunnerTest, ARestartLeavesNothingOfTheOldRunMoving) {
 }
 
 TEST_F(RunnerTest, AnActionMayRestartTheRunThatIsExecutingIt) {
-    for (const char* mode : {"Parallel", "Sequence"}) {
-        SCOPED_TRACE(mode);
+    for (const char* blocks :
+         {"[!CompleteLevel {}, !Teleport {targetPosition: [1, 1]}]",
+          "{mode: Sequence, actions: [!Rotate {}]}, {mode: Sequence, actions: [!CompleteLevel {}, !Move {speed: 9}]}",
+          "!Move {speed: 9, waypointOverrides: [{actionsAtWaypoint: [!CompleteLevel {}, !Wait {}]}]}"}) {
+        SCOPED_TRACE(blocks);
         Begin(fmt::format(R"(
 - template: Actor
   ActivatableObject:
     behaviors:
-      - executionBlocks: [{{mode: {}, actions: [!CompleteLevel {{}}, !Teleport {{targetPosition: [1, 1]}}]}}]
+      - executionBlocks: [{}]
       - {{}}
 )",
-                          mode));
+                          blocks),
+              "{Actor: [[0, 0]]}");
         auto& actor = Find<World::ActivatableObject>("Actor");
         Bus().Subscribe<LevelCompletedSignal>({&actor, [&actor](const LevelCompletedSignal&) {
                                                    actor.ChangeBehavior(1);
                                                    actor.InitializeAndExecuteBehavior();
                                                }});
         Activate("Actor");
+        Frames(4);
         EXPECT_THAT(At("Actor"), IsAt(0, 0));
+        EXPECT_EQ(Log.Count("Action completed fired"), 0) << "the old path went on";
         EXPECT_EQ(Completions("Actor"), 1);
         Settle();
     }

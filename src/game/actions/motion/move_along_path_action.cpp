@@ -161,9 +161,9 @@ private:
     Routine RunWaypointActions(std::vector<Ref<IAction>> actions) {
         _pendingActions = actions.size();
         for (const Ref<IAction>& action : actions) {
-            // One of them may have restarted the behaviour.
+            // One of them may have restarted the behaviour. The wait below then ends the whole path.
             if (!IsEnabled()) {
-                co_return;
+                break;
             }
             action->OnActionComplete().Add({this, [this] { --_pendingActions; }});
             action->Execute();
