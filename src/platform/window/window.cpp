@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <stdexcept>
 
 namespace Platform {
@@ -50,6 +51,13 @@ void PaintOnto(SDL_Surface& surface, Painter& painter, const DrawList& list) {
     SDL_BlitSurface(picture.get(), nullptr, &surface, nullptr);
 }
 
+/// SDL turns an interrupt and a termination into a request to quit, but not the closing of the terminal.
+void QuitOnHangUp() {
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) {
+        std::signal(SIGHUP, SIG_IGN);
+    }
+}
+
 } // namespace
 
 Window::Video::Video() {
@@ -62,6 +70,7 @@ Window::Video::Video() {
         throw std::runtime_error("There is no display to open a window on.");
     }
     SDL_StopTextInput();
+    QuitOnHangUp();
 }
 
 Window::Video::~Video() {
