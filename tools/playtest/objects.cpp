@@ -5,6 +5,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/selectable.hpp"
 #include "engine/ui/widgets.hpp"
 #include "playtest/controls.hpp"
 
@@ -45,6 +46,15 @@ GameObject* FindAny(std::string_view name) {
 bool IsOutOfReach(const GameObject& object) {
     const std::optional<Vec2> center = Widgets::ScreenCenterOf(object);
     return center && (!Global<Screen>().Area().Contains(*center) || object.GetTransform().Scale().x == 0);
+}
+
+GameObject* FindClickable(std::string_view name) {
+    for (const Ref<Selectable>& button : Widgets::Pressable()) {
+        if (button->Name() == name) {
+            return &button->Object();
+        }
+    }
+    return FindActive(name);
 }
 
 bool ClickOn(const GameObject& object) {

@@ -11,6 +11,9 @@ namespace Playtest {
 Engine::GameObject* FindActive(std::string_view name);
 /// The same, or else the first inactive one.
 Engine::GameObject* FindAny(std::string_view name);
+/// The first button of that name that can be pressed, or else the first active object. A popup and the one that it
+/// covers may each have a `CloseButton`.
+Engine::GameObject* FindClickable(std::string_view name);
 
 /// Its centre lies outside the screen, or it is scaled to nothing.
 bool IsOutOfReach(const Engine::GameObject& object);

@@ -29,10 +29,10 @@ void Performer::operator()(const Steps::Click& step) const {
     // A popup counts as shown from the moment it starts to slide in or to grow from nothing.
     constexpr double EntranceSeconds = 1;
     const double giveUp = Engine::Time::UnscaledNow() + EntranceSeconds;
-    const Engine::GameObject* object = FindActive(step.Name);
+    const Engine::GameObject* object = FindClickable(step.Name);
     while (object && IsOutOfReach(*object) && Engine::Time::UnscaledNow() < giveUp) {
         _game.Frame();
-        object = FindActive(step.Name);
+        object = FindClickable(step.Name);
     }
     if (!object) {
         throw StepFailed("no active object has that name");

@@ -137,6 +137,14 @@ TEST_F(MenuFlow, EveryButtonClicks) {
     }
 }
 
+TEST_F(MenuFlow, AScriptReachesButtonsByTheNamesOfTheirFields) {
+    ASSERT_TRUE(IsRatingAskedIn(5));
+    Play("click BackgroundButton\nuntil hidden RatingPopup");
+
+    Play("scene MainMenu_Data\nclick SkinshopButton\nwait 1\nclick SlotButton");
+    EXPECT_EQ(TextOf("ActionButtonText"), "EQUIPPED");
+}
+
 TEST_F(MenuFlow, TwentyQuickTapsAtTheTopOpenTheDeveloperMenu) {
     for (const char* interruption :
          {"wait 1.1", "touch 1 down 0.3 0.9\ntouch 1 up", "touch 1 down 0.5 0.79\ntouch 1 up"}) {

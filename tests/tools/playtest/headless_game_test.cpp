@@ -1,6 +1,7 @@
 #include "playtest/headless_game.hpp"
 
 #include "engine/scopes/lifetime_scope.hpp"
+#include "engine/ui/toggle.hpp"
 #include "game/signals/signals.hpp"
 #include "game/transitions/scene_service.hpp"
 #include "kit/signal_bus/signal_bus.hpp"
@@ -29,6 +30,15 @@ objects:
     BoxCollider: {friction: 0}
     PlatformerMovement: {moveSpeed: 2}
     ControllableObject:
+  - name: Pages
+    Canvas: {sortingOrder: 50}
+    children:
+      - name: Covered
+        children: [{name: Tick, RectTransform: {size: [80, 80], position: [-300, 0]}, Toggle: {isOn: false}}]
+      - name: Covering
+        active: false
+        Modal:
+        children: [{name: Tick, RectTransform: {size: [80, 80]}, Toggle: {isOn: false}}]
 )");
         _game.emplace(Options{.ContentFolders = {_content.Path()}});
         Play("scene Yard_Data");
@@ -63,6 +73,14 @@ TEST_F(HeadlessGameTest, UntilSceneOutwaitsTheWipe) {
     Play("until shown ScreenWipe\nuntil scene MainMenu_Data");
 
     EXPECT_EQ(FindActive("ScreenWipe"), nullptr);
+}
+
+TEST_F(HeadlessGameTest, OfTwoButtonsOfOneNameAClickGoesToThatOfThePopupOnTop) {
+    Engine::GameObject& covering = *FindAny("Covering");
+    covering.SetActive(true);
+    Play("click Tick");
+
+    EXPECT_TRUE(covering.GetComponentInChildren<Engine::Toggle>()->IsOn());
 }
 
 TEST_F(HeadlessGameTest, CallsItsHooksAroundEveryFrame) {
