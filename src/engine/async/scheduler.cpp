@@ -32,8 +32,15 @@ void CancelTogether(const TaskList& tasks) {
 
 } // namespace
 
+Scheduler::Scheduler() {
+    constexpr std::size_t EnoughForALevel = 128;
+    _timedWaits.reserve(EnoughForALevel);
+    _stepWaits.reserve(EnoughForALevel);
+}
+
 void Scheduler::Enrol(Detail::TaskState& task) {
     _tasks[task.Owner()].push_back(&task);
+    ++_startedCount;
 }
 
 void Scheduler::Strike(const Detail::TaskState& task) {

@@ -12,9 +12,13 @@ namespace Engine {
 /// Knows every running coroutine by its owner, and resumes those that wait for time to pass.
 class Scheduler {
 public:
+    Scheduler();
+
     void Enrol(Detail::TaskState& task);
     void Strike(const Detail::TaskState& task);
     std::size_t TaskCount() const;
+    /// Those that have ended included.
+    std::size_t StartedCount() const { return _startedCount; }
 
     void WaitForSeconds(std::shared_ptr<Detail::TaskState> task, double seconds, bool isScaled);
     void WaitForStep(std::shared_ptr<Detail::TaskState> task);
@@ -48,6 +52,7 @@ private:
     std::vector<TimedWait> _timedWaits;
     std::vector<StepWait> _stepWaits;
     std::uint64_t _step = 0;
+    std::size_t _startedCount = 0;
 };
 
 } // namespace Engine

@@ -17,6 +17,11 @@ bool SilentOutput::Voice::IsPlaying() const {
     return Clip && (Settings.Loop || Position() < Clip->Seconds() - Clock::Tolerance);
 }
 
+SilentOutput::SilentOutput() {
+    constexpr std::size_t EnoughForALevel = 32;
+    _voices.reserve(EnoughForALevel);
+}
+
 void SilentOutput::Play(Identity source, const AudioClip& clip, const Playback& playback) {
     Stop(source);
     _voices.push_back({.Source = source, .Clip = &clip, .Settings = playback, .MarkTime = Time::UnscaledNow()});

@@ -24,6 +24,8 @@ public:
         double MarkTime = 0;
     };
 
+    SilentOutput();
+
     void Play(Identity source, const AudioClip& clip, const Playback& playback) override;
     void Adjust(Identity source, const Playback& playback) override;
     void Stop(Identity source) override;

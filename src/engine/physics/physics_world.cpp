@@ -3,6 +3,9 @@
 #include "engine/core/time.hpp"
 #include "engine/physics/physics.hpp"
 
+#include <algorithm>
+#include <array>
+
 namespace Engine {
 namespace {
 
@@ -20,12 +23,31 @@ void ForEachAlive(const std::vector<Ref<T>>& list, const Visit& visit) {
     }
 }
 
+/// An index cannot be asked for room, so it is shown more pairs than a level has; or it would allocate during play.
+void GrowBuffers(b2BroadPhase& index) {
+    struct {
+        void AddPair(void* /*one*/, void* /*other*/) {}
+    } nobody;
+    std::array<int, 32> proxies{};
+    std::ranges::generate(proxies, [&] { return index.CreateProxy({{0, 0}, {1, 1}}, nullptr); });
+    index.UpdatePairs(&nobody);
+    for (const int proxy : proxies) {
+        index.DestroyProxy(proxy);
+    }
+}
+
 } // namespace
 
 PhysicsWorld::PhysicsWorld() : _native(ToBox2D(Physics::Gravity)) {
     const b2BodyDef ground;
     _ground = _native.CreateBody(&ground);
     _native.SetContactListener(&_collisions);
+    GrowBuffers(_index);
+}
+
+void PhysicsWorld::AddMovable(PhysicsBody& body) {
+    _movables.emplace_back(&body);
+    _moved.reserve(_movables.capacity());
 }
 
 void PhysicsWorld::Sync() {
@@ -57,7 +79,6 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::WriteTransforms() {
     _moved.clear();
-    _moved.reserve(_movables.capacity());
     ForEachAlive(_movables, [&](PhysicsBody& body) {
         if (body.EndStep()) {
             _moved.emplace_back(&body);

@@ -21,7 +21,7 @@ public:
     b2BroadPhase& Index() { return _index; }
     std::uint64_t NextSerial() { return ++_serial; }
 
-    void AddMovable(PhysicsBody& body) { _movables.emplace_back(&body); }
+    void AddMovable(PhysicsBody& body);
     void NoteChange(PhysicsBody& body) { _changedBodies.emplace_back(&body); }
     void NoteChange(PhysicsShape& shape) { _changedShapes.emplace_back(&shape); }
     /// Brings the simulation up to date with the changes that were noted.

@@ -11,6 +11,17 @@
 #include <utility>
 
 namespace Engine {
+namespace {
+
+/// Memory that is used again, so that switching an object on or off does not allocate.
+struct SpareList {
+    SpareList() { Components.reserve(EnoughForAnObject); }
+
+    static constexpr std::size_t EnoughForAnObject = 256;
+    std::vector<Component*> Components;
+};
+
+} // namespace
 
 GameObject::GameObject(std::string name) : _name(std::move(name)) {
     _transform._object = this;
@@ -67,7 +78,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_serial = Global<World>().NextSerial();
     Component* added = _components.emplace_back(std::move(component)).get();
     if (_isActiveInHierarchy) {
-        World::CallActivityHooks({added});
+        World::CallActivityHooks({&added, 1});
     }
 }
 
@@ -102,9 +113,13 @@ void GameObject::UpdateActivity(std::vector<Component*>& affected) {
 }
 
 void GameObject::ApplyActivity() {
-    std::vector<Component*> affected;
+    // Taken out while in use, since a hook may switch another object.
+    std::vector<Component*>& spare = Global<SpareList>().Components;
+    std::vector<Component*> affected = std::exchange(spare, {});
     UpdateActivity(affected);
-    World::CallActivityHooks(std::move(affected));
+    World::CallActivityHooks(affected);
+    affected.clear();
+    spare = std::move(affected);
 }
 
 void GameObject::ThrowMissing(std::type_index type) const {

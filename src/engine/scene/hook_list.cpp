@@ -7,6 +7,12 @@
 
 namespace Engine {
 
+HookList::HookList(std::uint8_t bit, void (Component::*hook)()) : _bit(bit), _hook(hook) {
+    constexpr std::size_t EnoughForALevel = 512;
+    _components.reserve(EnoughForALevel);
+    _newcomers.reserve(EnoughForALevel);
+}
+
 void HookList::Add(Component& component) {
     if (((component._unusedHooks | component._listedHooks) & _bit) == 0) {
         component._listedHooks |= _bit;

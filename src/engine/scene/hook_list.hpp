@@ -9,7 +9,7 @@ namespace Engine {
 /// The components that are due one of the per-frame hooks, in execution order.
 class HookList {
 public:
-    HookList(std::uint8_t bit, void (Component::*hook)()) : _bit(bit), _hook(hook) {}
+    HookList(std::uint8_t bit, void (Component::*hook)());
 
     /// Lists a component that is live and has started, from the next `Run` on.
     void Add(Component& component);

@@ -9,6 +9,11 @@
 
 namespace Engine {
 
+World::World() {
+    constexpr std::size_t EnoughForAFrame = 64;
+    _doomedComponents.reserve(EnoughForAFrame);
+}
+
 GameObject* World::FindWithTag(std::string_view tag) const {
     return FindFirst([&](const GameObject& object) { return object.IsActiveInHierarchy() && object.HasTag(tag); });
 }
@@ -92,7 +97,7 @@ void World::Admit(ObjectList objects, GameObject* parent, Scene& scene, Resolver
     for (Component* component : components) {
         component->_isHeld = false;
     }
-    CallActivityHooks(std::move(components));
+    CallActivityHooks(components);
 }
 
 void World::InjectFrom(GameObject& object, Resolver* resolver) {
@@ -112,7 +117,7 @@ void World::InjectFrom(GameObject& object, Resolver* resolver) {
     }
 }
 
-void World::CallActivityHooks(std::vector<Component*> components) {
+void World::CallActivityHooks(std::span<Component*> components) {
     std::ranges::sort(components, HookList::RunsBefore);
     for (Component* component : components) {
         if (component->CanWake()) {
@@ -147,6 +152,11 @@ void World::StartDue() {
                 Schedule(*component);
                 Guarded([&] { component->Start(); }, component.Get());
             }
+        }
+        if (_starting.empty()) {
+            // Keeps the list's memory for the next to start.
+            due.clear();
+            _starting.swap(due);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.hpp"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ namespace Engine {
 /// where objects end: at the end of a frame, when none of their code is running.
 class World {
 public:
+    World();
+
     /// Raised for each loaded scene, when its components are enabled and have yet to start.
     Event<Scene&> OnSceneLoaded;
 
@@ -93,14 +96,14 @@ private:
     std::uint64_t NextSerial() { return ++_serial; }
     /// Puts a component that has become live in line for its start, or for its updates.
     void Schedule(Component& component);
-    /// Wakes, enables and disables `components` as their objects' activity now demands.
-    static void CallActivityHooks(std::vector<Component*> components);
+    /// Sorts `components`, and wakes, enables and disables them as their objects' activity now demands.
+    static void CallActivityHooks(std::span<Component*> components);
 
     void Admit(ObjectList objects, GameObject* parent, Scene& scene, Resolver* resolver);
     void InjectFrom(GameObject& object, Resolver* resolver);
 
     /// Runs the last hooks of `components`, in reverse execution order.
-    static void End(std::vector<Component*> components);
+    static void End(std::span<Component*> components);
     void DestroyNow(const std::vector<GameObject*>& objects);
     void RemoveNow(Component& component);
     void UnloadNow(Scene& scene);

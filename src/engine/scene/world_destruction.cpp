@@ -4,6 +4,7 @@
 #include "engine/core/log.hpp"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace Engine {
@@ -28,11 +29,12 @@ void World::DestroyDue() {
     };
     // The last hooks of what goes may doom more.
     while (!_doomedComponents.empty() || !_doomedObjects.empty() || !_doomedScenes.empty()) {
-        for (const Ref<Component>& component : std::exchange(_doomedComponents, {})) {
-            if (component) {
+        for (std::size_t i = 0; i < _doomedComponents.size(); ++i) {
+            if (Component* component = _doomedComponents[i].Get()) {
                 RemoveNow(*component);
             }
         }
+        _doomedComponents.clear();
         // Scenes end in one go with the single objects, so that a scope outlasts all that use its services.
         const std::vector<Ref<Scene>> scenes = std::exchange(_doomedScenes, {});
         for (const Ref<Scene>& scene : scenes) {
@@ -76,7 +78,7 @@ void World::DestroyAll() {
     _scenes.clear();
 }
 
-void World::End(std::vector<Component*> components) {
+void World::End(std::span<Component*> components) {
     std::sort(components.rbegin(), components.rend(), HookList::RunsBefore);
     for (Component* component : components) {
         component->_isEnding = true;
@@ -109,7 +111,7 @@ void World::DestroyNow(const std::vector<GameObject*>& objects) {
             }
         });
         foundMore = !components.empty();
-        End(std::move(components));
+        End(components);
     }
 
     std::vector<Identity> ended;
@@ -132,7 +134,8 @@ void World::DestroyNow(const std::vector<GameObject*>& objects) {
 }
 
 void World::RemoveNow(Component& component) {
-    End({&component});
+    std::array ending{&component};
+    End(ending);
     component.EndLife();
     std::erase_if(component.Object()._components, [&](const auto& owned) { return owned.get() == &component; });
 }

@@ -64,6 +64,11 @@ void Detail::TweenState::ShowSteps(float seconds) {
     }
 }
 
+void TweenPlayer::Add(std::shared_ptr<Detail::TweenState> tween) {
+    _tweens.push_back(std::move(tween));
+    ++_startedCount;
+}
+
 Tween TweenPlayer::MarkAsOffset(Tween tween) {
     tween._state->IsOffset = true;
     return tween;

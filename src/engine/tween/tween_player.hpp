@@ -52,16 +52,19 @@ struct TweenState {
 /// Runs all tweens, reached as `Global<TweenPlayer>()`.
 class TweenPlayer {
 public:
-    void Add(std::shared_ptr<Detail::TweenState> tween) { _tweens.push_back(std::move(tween)); }
+    void Add(std::shared_ptr<Detail::TweenState> tween);
     static Tween MarkAsOffset(Tween tween);
 
     /// Once a frame. Tweens that this starts first move in the next.
     void Advance();
     void KillAll(Identity targetOrOwner);
     std::size_t Count() const { return _tweens.size(); }
+    /// Those that have ended included.
+    std::size_t StartedCount() const { return _startedCount; }
 
 private:
     std::vector<std::shared_ptr<Detail::TweenState>> _tweens;
+    std::size_t _startedCount = 0;
 };
 
 } // namespace Engine

@@ -65,10 +65,12 @@ Tween LocalMove(Transform& transform, Vec3 position, float seconds) {
 }
 
 Tween Path(Transform& transform, std::vector<Vec3> points, float seconds) {
+    // The place for wherever the transform is when the tween begins.
+    points.emplace(points.begin(), 0);
     return {transform, seconds,
             [&transform, points = std::move(points), hasBegun = false](float progress, int laps) mutable {
                 if (!std::exchange(hasBegun, true)) {
-                    points.insert(points.begin(), transform.Position());
+                    points.front() = transform.Position();
                 }
                 const Vec3 gained = (points.back() - points.front()) * static_cast<float>(laps);
                 transform.SetPosition(PointAlong(points, progress) + gained);
