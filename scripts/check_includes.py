@@ -16,6 +16,7 @@ LAYERS = {
     "app": {"engine", "platform", "kit", "game"},
     "samples": {"engine", "platform", "kit"},
     "tools": {"engine", "platform", "kit", "game"},
+    "bench": {"engine", "platform", "kit", "game"},
 }
 
 # The layers whose folders may not include each other in a circle.
@@ -30,13 +31,16 @@ CONFINED = {
     "yaml-cpp/": "engine/content/",
 }
 
+# What the game is measured against uses a library directly.
+YARDSTICKS = ("bench/bare_crowd_bench.cpp", "bench/window/")
+
 INCLUDE = re.compile(r'\s*#\s*include\s*["<]([^">]+)[">]')
 
 
 def read_includes(root):
     """Maps each source file, named as an include names it, to its (place, included name) pairs."""
     files = {}
-    for folder in ("src", "samples", "tools"):
+    for folder in ("src", "samples", "tools", "bench"):
         for path in sorted((root / folder).rglob("*.[ch]pp")):
             name = path.relative_to(root).as_posix()
             lines = enumerate(path.read_text(encoding="utf-8").splitlines(), 1)
@@ -93,7 +97,7 @@ def check_libraries(files):
             exposing |= more
         for name, includes in files.items():
             for place, included in includes:
-                if not name.startswith(home) and shows_library(included):
+                if not name.startswith((home, *YARDSTICKS)) and shows_library(included):
                     yield f"{place}: {included} brings {prefix.rstrip('/')} outside {home}"
 
 

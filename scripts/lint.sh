@@ -24,5 +24,5 @@ sources '[ch]pp' src samples tools tests bench | xargs clang-format-19 --dry-run
 
 # Tests are left out: their macros make them as slow to check as all the rest.
 echo "Running clang-tidy"
-sources cpp src samples tools | xargs -n 4 -P "$(nproc)" \
+sources cpp src samples tools bench | xargs -n 4 -P "$(nproc)" \
     clang-tidy-19 -p build/sanitize --quiet --extra-arg=-fno-caret-diagnostics
