@@ -34,8 +34,8 @@ std::string Hazard(int index) {
 }
 
 std::string Floor(int index) {
-    return fmt::format("\n  - {{name: Floor, position: {}, layer: Ground, BoxCollider: {{size: {}}}}}", Written(FloorUnder(index)),
-                       Written(FloorSize));
+    return fmt::format("\n  - {{name: Floor, position: {}, layer: Ground, BoxCollider: {{size: {}}}}}",
+                       Written(FloorUnder(index)), Written(FloorSize));
 }
 
 std::string SceneOf(int size) {
