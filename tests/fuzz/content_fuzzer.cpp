@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <optional>
 #include <random>
 
@@ -68,7 +67,7 @@ public:
 
 private:
     void Write(const std::string& name, std::string_view text) const {
-        std::ofstream(_folder.Path() + '/' + name + ".yaml", std::ios::binary) << text;
+        _folder.Write(name + ".yaml", std::string(text));
     }
 
     void Launch() {

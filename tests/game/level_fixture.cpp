@@ -1,7 +1,6 @@
 #include "game/level_fixture.hpp"
 
 #include "engine/content/type_table.hpp"
-#include "engine/input/input.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/popups/base_popup.hpp"
 
@@ -36,14 +35,6 @@ void LevelFixture::Begin(const std::string& objects, const std::string& paths) {
 
 void LevelFixture::Activate(const std::string& objectID) const {
     Bus().Fire(ActivateObjectSignal{.TargetObjectID = objectID});
-}
-
-void LevelFixture::Hold(Engine::Key key) {
-    Engine::Global<Engine::Input>().Post(Engine::KeyEvent{key, true});
-}
-
-void LevelFixture::Release(Engine::Key key) {
-    Engine::Global<Engine::Input>().Post(Engine::KeyEvent{key, false});
 }
 
 void LevelFixture::PlacePlayer(Vec2 position) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/input/key.hpp"
 #include "game/test_game.hpp"
 #include "game/utils/engine_names.hpp"
 
@@ -22,8 +21,6 @@ protected:
     void Begin(const std::string& objects, const std::string& paths = "{}");
     void Activate(const std::string& objectID) const;
 
-    static void Hold(Engine::Key key);
-    static void Release(Engine::Key key);
     /// Puts the player there, at rest.
     void PlacePlayer(Vec2 position) const;
 

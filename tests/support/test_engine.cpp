@@ -60,17 +60,20 @@ bool TestEngine::RunUntil(const std::function<bool()>& isDone, double seconds) {
     return true;
 }
 
+void TestEngine::Post(const Engine::InputEvent& event) {
+    Engine::Global<Engine::Input>().Post(event);
+}
+
 void TestEngine::Tap(Engine::Key key) {
-    for (const bool isDown : {true, false}) {
-        Engine::Global<Engine::Input>().Post(Engine::KeyEvent{key, isDown});
-    }
+    Hold(key);
+    Release(key);
     Frames();
 }
 
 void TestEngine::Click(std::string_view name) {
     const Engine::Vec2 center = Engine::Widgets::ScreenCenterOf(Find(name)).value();
     for (const auto phase : {Engine::PointerPhase::Down, Engine::PointerPhase::Up}) {
-        Engine::Global<Engine::Input>().Post(Engine::PointerEvent{.Phase = phase, .Position = center});
+        Post(Engine::PointerEvent{.Phase = phase, .Position = center});
     }
     Frames();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/input/key.hpp"
+#include "engine/input/input_event.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/storage/temporary_folder.hpp"
 #include "support/log_recorder.hpp"
-#include "support/temporary_folder.hpp"
 
 #include <functional>
 #include <optional>
@@ -33,6 +33,10 @@ public:
     /// Runs frames until `isDone`; false when that has not happened within `seconds`.
     bool RunUntil(const std::function<bool()>& isDone, double seconds = 30);
 
+    /// Posts an event as a window would; the next frame delivers it.
+    static void Post(const Engine::InputEvent& event);
+    static void Hold(Engine::Key key) { Post(Engine::KeyEvent{key, true}); }
+    static void Release(Engine::Key key) { Post(Engine::KeyEvent{key, false}); }
     /// Presses and releases a key within one frame.
     void Tap(Engine::Key key);
     /// Clicks the mouse on the middle of an object within one frame, through ordinary hit testing.
@@ -47,10 +51,10 @@ public:
 
     int FramesPerSecond = 60;
     LogRecorder Log;
-    TemporaryFolder Data;
+    Engine::TemporaryFolder Data;
 
 private:
-    TemporaryFolder _content;
+    Engine::TemporaryFolder _content;
     Engine::RuntimeOptions _options;
     std::optional<Engine::Runtime> _runtime;
     int _sceneCount = 0;

@@ -1,5 +1,6 @@
 // Measures the WAV files that the build made from content/sounds.
 
+#include "engine/audio/wave_file.hpp"
 #include "platform/share_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <span>
 #include <vector>
@@ -20,20 +20,13 @@ using Samples = std::span<const std::int16_t>;
 constexpr double FullScale = 32768;
 
 struct Sound {
-    std::uint32_t Rate = 0;
+    int Rate = 0;
     std::vector<std::int16_t> Data;
 };
 
 Sound ReadSound(const std::string& name) {
-    std::ifstream file(Platform::ShareFolder() / "sounds" / (name + ".wav"), std::ios::binary);
-    file.exceptions(std::ios::failbit);
-    Sound sound;
-    std::uint32_t size = 0;
-    file.seekg(24).read(reinterpret_cast<char*>(&sound.Rate), sizeof sound.Rate);
-    file.seekg(40).read(reinterpret_cast<char*>(&size), sizeof size);
-    sound.Data.resize(size / sizeof(std::int16_t));
-    file.read(reinterpret_cast<char*>(sound.Data.data()), size);
-    return sound;
+    const Engine::WaveFile file(Platform::ShareFolder() / "sounds" / (name + ".wav"));
+    return {file.SampleRate(), file.ReadSamples()};
 }
 
 std::map<std::string, Sound> ReadAllSounds() {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace Engine {
@@ -16,6 +17,10 @@ TemporaryFolder::TemporaryFolder() : _path(std::filesystem::temp_directory_path(
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(_path, ignored);
+}
+
+void TemporaryFolder::Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(_path + '/' + name, std::ios::binary) << bytes;
 }
 
 } // namespace Engine

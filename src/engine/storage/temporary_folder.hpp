@@ -14,6 +14,8 @@ public:
     ~TemporaryFolder();
 
     const std::string& Path() const { return _path; }
+    /// Creates the file of that name in it, or replaces what that holds.
+    void Write(const std::string& name, const std::string& bytes) const;
 
 private:
     std::string _path;

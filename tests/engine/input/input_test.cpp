@@ -39,7 +39,7 @@ protected:
     /// What the actions have told since the last call, with these events delivered in one frame.
     std::vector<std::string> After(const std::vector<InputEvent>& events = {}) {
         for (const InputEvent& event : events) {
-            Global<Input>().Post(event);
+            Game.Post(event);
         }
         Game.Frames();
         return std::exchange(_heard, {});

@@ -42,17 +42,23 @@ protected:
 
     Lines Post(const std::vector<Engine::InputEvent>& events) {
         for (const Engine::InputEvent& event : events) {
-            Engine::Global<Engine::Input>().Post(event);
+            Game.Post(event);
         }
         Game.Frames();
-        return std::exchange(Engine::Global<Heard>().Lines, {});
+        return TakeHeard();
     }
 
-    Lines Tap(Engine::Key key) { return Post({Engine::KeyEvent{key, true}, Engine::KeyEvent{key, false}}); }
+    Lines Tap(Engine::Key key) {
+        Game.Tap(key);
+        return TakeHeard();
+    }
 
     Lines Click(std::string_view name) {
-        return Post({Down(Engine::MousePointer, name), Up(Engine::MousePointer, name)});
+        Game.Click(name);
+        return TakeHeard();
     }
+
+    static Lines TakeHeard() { return std::exchange(Engine::Global<Heard>().Lines, {}); }
 
     Engine::PointerEvent Down(Engine::PointerId id, std::string_view name) const {
         return {id, Engine::PointerPhase::Down, CenterOf(name)};

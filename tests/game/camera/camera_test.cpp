@@ -14,7 +14,7 @@ protected:
         Begin(Floor(), {9, 0});
         Record(Kills);
         Hero().Require<ScreenWrapper>().SetEnabled(true);
-        Down(Key::D);
+        Game.Hold(Key::D);
         ASSERT_TRUE(Game.RunUntil([&] { return Position().x < 0; }, 1));
     }
 
@@ -77,8 +77,8 @@ TEST_F(LevelCameraTest, AWrappingPlayerComesBackOnTheOtherSide) {
 
 TEST_F(LevelCameraTest, OneWhoTurnsRoundOutOfViewWrapsAgain) {
     BeginWrapped();
-    Up(Key::D);
-    Down(Key::A);
+    Game.Release(Key::D);
+    Game.Hold(Key::A);
     Game.Run(0.5);
     EXPECT_NEAR(Position().x, 7.2F, 0.2F);
     EXPECT_EQ(Game.Log.Count("Player wrapped"), 2);

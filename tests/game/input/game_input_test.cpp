@@ -1,6 +1,5 @@
 #include "engine/content/content.hpp"
 #include "engine/graphics/screen.hpp"
-#include "engine/input/input.hpp"
 #include "game/player/player_fixture.hpp"
 
 namespace Quillane {
@@ -23,7 +22,7 @@ protected:
     /// Gives the player's speed in the frame after.
     float Touch(Engine::PointerId finger, PointerPhase phase, Vec2 place) {
         const Vec2 screen = Engine::Global<Engine::Screen>().Size();
-        Engine::Global<Engine::Input>().Post(Engine::PointerEvent{finger, phase, place * screen});
+        Game.Post(Engine::PointerEvent{finger, phase, place * screen});
         Game.Frames();
         return Body().Velocity().x;
     }

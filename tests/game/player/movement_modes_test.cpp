@@ -36,7 +36,7 @@ protected:
 
 TEST_F(MovementModesTest, RunsAndJumpsUpsideDown) {
     Begin(Room());
-    Down(Key::A);
+    Game.Hold(Key::A);
     Game.Frames();
     Fire(ToggleGravitySignal{});
     Game.Run(0.7);
@@ -45,7 +45,7 @@ TEST_F(MovementModesTest, RunsAndJumpsUpsideDown) {
     EXPECT_NEAR(Hero().GetTransform().Up().y, -1, 1e-4F);
     EXPECT_NEAR(Hero().GetTransform().Right().x, -1, 1e-4F);
 
-    Up(Key::A);
+    Game.Release(Key::A);
     Tap(Key::Space);
     Game.Run(0.2);
     Tap(Key::Space);
@@ -60,7 +60,7 @@ TEST_F(MovementModesTest, RunsAndJumpsUpsideDown) {
 
 TEST_F(MovementModesTest, AReversalGoesOnOverGravityToggles) {
     Begin(Room());
-    Down(Key::D);
+    Game.Hold(Key::D);
     Fire(PlayerControlRevertedSignal{.Duration = 1});
     for (const float gravityScale : {-3.0F, 3.0F, -3.0F}) {
         Fire(ToggleGravitySignal{});
@@ -74,7 +74,7 @@ TEST_F(MovementModesTest, AReversalGoesOnOverGravityToggles) {
 
 TEST_F(MovementModesTest, TwoReversalsCancelOutUntilTheLowerOneEnds) {
     Begin();
-    Down(Key::D);
+    Game.Hold(Key::D);
     Fire(PlayerControlRevertedSignal{.Duration = 0.4F});
     Fire(PlayerControlRevertedSignal{.Duration = 0.8F});
     for (const float speed : {5.5F, -5.5F, 5.5F}) {
@@ -90,7 +90,7 @@ TEST_F(MovementModesTest, FliesOnItsOwnAndFlapsUntilARecordBringsItDown) {
     flight.FlapForce = 4;
     flight.GravityScale = 1.5F;
     Fire(ChangeMovementStrategySignal{.NewStrategy = flight.CreateStrategy(Hero())});
-    Down(Key::D);
+    Game.Hold(Key::D);
     for (int flap = 0; flap < 3; ++flap) {
         Tap(Key::Space);
         Game.Frames(6);
@@ -118,13 +118,13 @@ TEST_F(MovementModesTest, JumpsNoHigherAfterAFlightThanBeforeIt) {
 
 TEST_F(MovementModesTest, OrbitsWithItsFeetToTheCentreEvenWhileTurningRound) {
     BeginOnMoon({0, 2});
-    Down(Key::D);
+    Game.Hold(Key::D);
     Game.Run(1);
     const float swept = 3.5F / 2;
     EXPECT_LT(glm::distance(Position(), 2.0F * Vec2(std::sin(swept), std::cos(swept))), 0.01F);
 
-    Up(Key::D);
-    Down(Key::A);
+    Game.Release(Key::D);
+    Game.Hold(Key::A);
     for (int frame = 0; frame < 30; ++frame) {
         Game.Frames();
         ASSERT_GT(glm::dot(Vec2(Hero().GetTransform().Up()), Position() / 2.0F), 0.999F);
@@ -137,17 +137,17 @@ TEST_F(MovementModesTest, OrbitsWithItsFeetToTheCentreEvenWhileTurningRound) {
 
 TEST_F(MovementModesTest, JumpsFromMoonToMoon) {
     BeginOnMoon({0, 1}, "  - {name: Next, position: [3, 0]}\n");
-    Down(Key::D);
+    Game.Hold(Key::D);
     Tap(Key::Space);
     Game.Frames();
     EXPECT_NEAR(Body().Velocity().y, 10.5F - 9.81F * 3 / 60, 0.01F);
     EXPECT_TRUE(Body().IsRotationFrozen());
     ASSERT_TRUE(Game.RunUntil([&] { return Position().x > 2.9F; }, 1));
-    Up(Key::D);
+    Game.Release(Key::D);
     ASSERT_TRUE(Game.RunUntil([&] { return glm::distance(Position(), Vec2(3, 0)) < 1.05F; }, 1));
     AttachTo("Next");
 
-    Down(Key::D);
+    Game.Hold(Key::D);
     Game.Run(1);
     EXPECT_NEAR(glm::distance(Position(), Vec2(3, 0)), 1, 0.15F);
     EXPECT_LT(Position().y, 0);
@@ -156,14 +156,14 @@ TEST_F(MovementModesTest, JumpsFromMoonToMoon) {
 TEST_F(MovementModesTest, AReversalHoldsOnAMoon) {
     BeginOnMoon({0, 2});
     Fire(PlayerControlRevertedSignal{.Duration = 1});
-    Down(Key::D);
+    Game.Hold(Key::D);
     Game.Run(0.3);
     EXPECT_LT(Position().x, -0.9F);
 }
 
 TEST_F(MovementModesTest, AnOrbitOfNoRadiusStaysFinite) {
     BeginOnMoon({0, 0});
-    Down(Key::D);
+    Game.Hold(Key::D);
     Game.Run(0.2);
     EXPECT_EQ(Position(), Vec2(0));
 }
@@ -198,10 +198,10 @@ TEST_F(MovementModesTest, ABounceIntoFlippedGravityLeavesItFlipped) {
 
 TEST_F(MovementModesTest, AKeyReleasedWhileSwitchedOffIsNotHeldAfterwards) {
     Begin(Room());
-    Down(Key::D);
+    Game.Hold(Key::D);
     Game.Frames();
     Movement().SetEnabled(false);
-    Up(Key::D);
+    Game.Release(Key::D);
     Game.Frames();
     Movement().SetEnabled(true);
     Fire(ToggleGravitySignal{});
@@ -225,7 +225,7 @@ TEST_F(MovementModesTest, ComesBackFromHidingOnAMoonAbleToRun) {
     SetVisible(false);
     Game.Frames();
     SetVisible(true);
-    Down(Key::D);
+    Game.Hold(Key::D);
     Game.Run(1);
     EXPECT_NEAR(Position().x, 5.5F, 0.1F);
     EXPECT_NEAR(Position().y, StandingHeight, 0.02F);

@@ -26,7 +26,7 @@ TEST_F(PlatformerTest, AJumpHasTheMeasuresThatLevelsAreBuiltOnAtAnyFrameRate) {
         SCOPED_TRACE(rate);
         Game.FramesPerSecond = rate;
         Begin();
-        Down(Key::D);
+        Game.Hold(Key::D);
         Game.Run(0.2);
         Tap(Key::Space);
         Game.Frames();
@@ -57,7 +57,7 @@ TEST_F(PlatformerTest, AJumpIsRememberedShortlyBeforeLanding) {
 TEST_F(PlatformerTest, AJumpIsAcceptedShortlyAfterALedge) {
     for (const auto& [framesLate, jumps] : {std::pair(3, true), {6, false}}) {
         Begin(Block({-3, -1}, {1, 0}));
-        Down(Key::D);
+        Game.Hold(Key::D);
         ASSERT_TRUE(Game.RunUntil([&] { return !IsGrounded(); }));
         Game.Frames(framesLate);
         Tap(Key::Space);
@@ -83,7 +83,7 @@ TEST_F(PlatformerTest, HammeringTheKeyNeverJumpsTwice) {
 TEST_F(PlatformerTest, AWallOfFourTilesCannotBeClimbedButOneOfThreeCan) {
     for (const auto& [top, isClimbed] : {std::pair(2.0F, false), {1.5F, true}}) {
         Begin(Floor() + Block({1, 0}, {30, top}));
-        Down(Key::D);
+        Game.Hold(Key::D);
         for (int frame = 0; frame < 240 && Position().x < 2; ++frame) {
             Tap(Key::Space);
             Game.Frames();
@@ -97,7 +97,7 @@ TEST_F(PlatformerTest, FindsTheFloorAndNoWallAtAnySize) {
         SCOPED_TRACE(testing::Message() << scale.x << " x " << scale.y);
         Begin(Floor() + Block({1, 0}, {2, 9}), {0, 3});
         Hero().GetTransform().SetLocalScale(scale);
-        Down(Key::D);
+        Game.Hold(Key::D);
         ASSERT_TRUE(Game.RunUntil([&] { return IsGrounded(); }, 1));
         EXPECT_LT(Position().y, scale.y * 0.8F);
         Game.Run(0.3);
@@ -117,7 +117,7 @@ TEST_F(PlatformerTest, StepsOntoLowLedgesOnly) {
     for (const auto& [top, isClimbed] : {std::pair(0.125F, true), {0.25F, true}, {0.3F, false}, {0.5F, false}}) {
         SCOPED_TRACE(top);
         Begin(Floor() + Block({1, 0}, {9, top}));
-        Down(Key::D);
+        Game.Hold(Key::D);
         Game.Run(0.6);
         EXPECT_EQ(Position().x > 2, isClimbed);
         EXPECT_NEAR(Position().y, StandingHeight + (isClimbed ? top : 0), 0.02F);
@@ -127,7 +127,7 @@ TEST_F(PlatformerTest, StepsOntoLowLedgesOnly) {
 
 TEST_F(PlatformerTest, ThePictureGlidesUpAStep) {
     Begin(Floor() + Block({1, 0}, {9, 0.25F}));
-    Down(Key::D);
+    Game.Hold(Key::D);
     for (int frame = 0; frame < 40; ++frame) {
         const Vec2 before = DrawnPosition();
         Game.Frames();
@@ -172,7 +172,7 @@ TEST_F(PlatformerTest, PlainGroundSlidesAwayUnderfoot) {
 
 TEST_F(PlatformerTest, ASpeedChangeLastsItsTimeAndIsRefusedUnderAReversal) {
     Begin();
-    Down(Key::D);
+    Game.Hold(Key::D);
     Fire(ChangeSpeedSignal{.NewSpeed = 2, .Duration = 0.5F});
     Game.Run(0.4);
     EXPECT_FLOAT_EQ(Body().Velocity().x, 2);
@@ -192,10 +192,10 @@ TEST_F(PlatformerTest, ThePictureFollowsWhatThePlayerDoes) {
     const auto reaches = [&](std::string_view state) {
         return Game.RunUntil([&] { return animator.StateName() == state; }, 0.5);
     };
-    Down(Key::A);
+    Game.Hold(Key::A);
     EXPECT_TRUE(reaches("Run"));
     EXPECT_NEAR(Hero().GetTransform().Right().x, -1, 1e-4F);
-    Up(Key::A);
+    Game.Release(Key::A);
     Tap(Key::Space);
     for (const char* state : {"Jump", "Fall", "Land", "Idle"}) {
         EXPECT_TRUE(reaches(state)) << state;
@@ -204,7 +204,7 @@ TEST_F(PlatformerTest, ThePictureFollowsWhatThePlayerDoes) {
 
 TEST_F(PlatformerTest, FootstepsSoundOnlyWhileRunningOnTheGround) {
     Begin();
-    Down(Key::D);
+    Game.Hold(Key::D);
     Game.Run(0.2);
     Tap(Key::Space);
     Game.Run(1);

@@ -2,7 +2,6 @@
 
 #include "engine/content/content.hpp"
 #include "engine/content/type_table.hpp"
-#include "engine/input/input.hpp"
 #include "engine/scopes/lifetime_scope.hpp"
 #include "game/camera/camera_bounds_checker.hpp"
 #include "game/installers/game_types.hpp"
@@ -68,17 +67,9 @@ void PlayerFixture::Begin(const std::string& objects, Vec2 feet) {
     Game.Frames(3);
 }
 
-void PlayerFixture::Down(Key key) {
-    Engine::Global<Engine::Input>().Post(Engine::KeyEvent{key, true});
-}
-
-void PlayerFixture::Up(Key key) {
-    Engine::Global<Engine::Input>().Post(Engine::KeyEvent{key, false});
-}
-
 void PlayerFixture::Tap(Key key) {
-    Down(key);
-    Up(key);
+    Testing::TestEngine::Hold(key);
+    Testing::TestEngine::Release(key);
 }
 
 float PlayerFixture::HighestRise(double seconds) {

@@ -49,8 +49,7 @@ protected:
     /// Starts afresh with `objects` and the player's feet at `feet`, and runs the first frames.
     void Begin(const std::string& objects = Floor(), Vec2 feet = {0, 0});
 
-    static void Down(Key key);
-    static void Up(Key key);
+    /// Presses and releases a key, for the next frame to deliver.
     static void Tap(Key key);
 
     template <class Signal>

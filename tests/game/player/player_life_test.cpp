@@ -46,7 +46,7 @@ TEST_F(PlayerLifeTest, TwoKillsMakeOneDeath) {
     Fire(PlayerKilledSignal{.KilledObject = &Game.Find("Scope")});
     EXPECT_TRUE(Movement().IsEnabled());
 
-    Down(Key::D);
+    Game.Hold(Key::D);
     Fire(PlayerKilledSignal{.KilledObject = &Hero()});
     Fire(PlayerKilledSignal{.KilledObject = &Hero()});
     Game.Run(0.4);
@@ -115,7 +115,7 @@ TEST_F(PlayerLifeTest, ControlPassesToAnotherBodyAndBack) {
     Begin(Floor() + Crate());
     Record(swaps);
     const GameObject& crate = Game.Find("Crate");
-    Down(Key::D);
+    Game.Hold(Key::D);
     SwapTo("Crate");
     SwapTo("Crate");
     SwapTo("Scope");
@@ -146,7 +146,7 @@ TEST_F(PlayerLifeTest, NothingOfABodyThatWasDestroyedInControlPassesToTheNext) {
     EXPECT_EQ(Game.Log.Count("Restored"), 0);
     Fire(PlayerSpawnedSignal{.PlayerTransform = &Hero().GetTransform()});
     EXPECT_EQ(Game.Log.Count("Restored 'Player' to Tag: Player, Layer: Player"), 1);
-    Down(Key::D);
+    Game.Hold(Key::D);
     Game.Run(0.2);
     EXPECT_GT(Position().x, 1);
 }

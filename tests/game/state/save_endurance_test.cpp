@@ -68,7 +68,7 @@ protected:
     }
 
     Testing::LogRecorder Log;
-    Testing::TemporaryFolder Data;
+    Engine::TemporaryFolder Data;
     /// Shared with the process that saves.
     std::atomic<int>& LastFinished =
         *new (mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic<int>;

@@ -1,7 +1,6 @@
 #include "engine/core/time.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
-#include "engine/input/input.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/level_fixture.hpp"
 #include "game/popups/popup_request_so.hpp"
@@ -122,8 +121,7 @@ TEST_F(WorldObjectTest, AButtonInTheWorldCanBeClicked) {
     Begin("- {template: PopupButton, position: [2, 2], popup: BlankRequest}");
     const auto& popups = Listen<ShowPopupSignal>();
     for (const Engine::PointerPhase phase : {Engine::PointerPhase::Down, Engine::PointerPhase::Up}) {
-        Engine::Global<Engine::Input>().Post(
-            Engine::PointerEvent{.Phase = phase, .Position = Engine::Camera::Main()->WorldToScreenPoint({2, 2})});
+        Post(Engine::PointerEvent{.Phase = phase, .Position = Engine::Camera::Main()->WorldToScreenPoint({2, 2})});
         Frames();
     }
     ASSERT_EQ(popups.size(), 1);

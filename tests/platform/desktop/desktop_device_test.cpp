@@ -1,8 +1,8 @@
 #include "platform/desktop/desktop_device.hpp"
 
 #include "engine/storage/disk.hpp"
+#include "engine/storage/temporary_folder.hpp"
 #include "support/log_recorder.hpp"
-#include "support/temporary_folder.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -20,7 +20,7 @@ protected:
     ~DesktopDeviceTest() override { setenv("PATH", _searchPath.c_str(), 1); }
 
     const std::string _searchPath = std::getenv("PATH");
-    Testing::TemporaryFolder _programs;
+    Engine::TemporaryFolder _programs;
     Testing::LogRecorder _log;
     DesktopDevice _device;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/storage/temporary_folder.hpp"
 #include "kit/signal_bus/signal_bus.hpp"
 #include "platform/headless/headless_device.hpp"
 #include "playtest/headless_game.hpp"
-#include "support/temporary_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +56,8 @@ protected:
     Playtest::Options Options;
 
 private:
-    TemporaryFolder _content;
-    TemporaryFolder _data;
+    Engine::TemporaryFolder _content;
+    Engine::TemporaryFolder _data;
     std::vector<std::string> _log;
     std::optional<Playtest::HeadlessGame> _game;
 };

@@ -1,7 +1,7 @@
 #include "playtest/command_line.hpp"
 
+#include "engine/storage/temporary_folder.hpp"
 #include "platform/picture/snapshot.hpp"
-#include "support/temporary_folder.hpp"
 
 #include <gmock/gmock.h>
 
@@ -61,8 +61,8 @@ protected:
         _content.Write("Attic.yaml", "objects: [{name: Trunk, Camera: }]");
     }
 
-    Testing::TemporaryFolder _content;
-    Testing::TemporaryFolder _scripts;
+    Engine::TemporaryFolder _content;
+    Engine::TemporaryFolder _scripts;
     std::string _out;
     std::string _err;
 };
@@ -166,7 +166,7 @@ TEST_F(CommandLineTest, JumpsToASceneAndMatchesEachLogLineOnce) {
 
 TEST_F(CommandLineTest, KeepsStateInTheDataFolderAndFailsOnAnErrorLineUnlessAllowed) {
     UseTheGame();
-    const Testing::TemporaryFolder data;
+    const Engine::TemporaryFolder data;
     EXPECT_EQ(Run("until log First run detected", {"--data-dir", data.Path().c_str()}), 0) << _err;
     EXPECT_EQ(Run("until log Not the first run", {"--data-dir", data.Path().c_str()}), 0) << _err;
 

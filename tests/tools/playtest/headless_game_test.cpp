@@ -1,12 +1,12 @@
 #include "playtest/headless_game.hpp"
 
 #include "engine/scopes/lifetime_scope.hpp"
+#include "engine/storage/temporary_folder.hpp"
 #include "engine/ui/toggle.hpp"
 #include "game/signals/signals.hpp"
 #include "game/transitions/scene_service.hpp"
 #include "kit/signal_bus/signal_bus.hpp"
 #include "playtest/objects.hpp"
-#include "support/temporary_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ objects:
     void Play(std::string_view script) { _game->Play(ParseScript(script)); }
     static Engine::Vec3 PositionOf(std::string_view name) { return FindActive(name)->GetTransform().Position(); }
 
-    Testing::TemporaryFolder _content;
+    Engine::TemporaryFolder _content;
     std::optional<HeadlessGame> _game;
 };
 

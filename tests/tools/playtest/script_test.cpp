@@ -1,7 +1,7 @@
 #include "playtest/script.hpp"
 
+#include "engine/storage/temporary_folder.hpp"
 #include "playtest/errors.hpp"
-#include "support/temporary_folder.hpp"
 
 #include <gmock/gmock.h>
 
@@ -50,7 +50,7 @@ TEST(Script, NamesTheLineAndWhatItExpectedThere) {
 }
 
 TEST(Script, IncludesFilesRelativeToTheOneThatNamesThem) {
-    const Testing::TemporaryFolder folder;
+    const Engine::TemporaryFolder folder;
     std::filesystem::create_directory(folder.Path() + "/levels");
     folder.Write("all", "include levels/one\nwait 3\n");
     folder.Write("levels/one", "wait 1\ninclude two\n");
