@@ -48,6 +48,11 @@ std::string_view NameOf(const Node& object) {
     return name ? std::string_view(name->Text) : "";
 }
 
+/// Fails at `place`, in the words that `Field::Fail` uses once the object has been made.
+[[noreturn]] void FailField(const Node& place, const Node& object, std::string_view message) {
+    place.Fail(fmt::format("object '{}', field '{}': {}", NameOf(object), place.Key, message));
+}
+
 /// The argument that "size" stands for, or the number that "size.x" or "size.y" does; null when there is none.
 const Node* FindArgument(const Node& arguments, std::string_view name) {
     if (!name.ends_with(".x") && !name.ends_with(".y")) {
@@ -111,14 +116,14 @@ private:
         const std::string& name = reference.Text;
         const Content& content = Global<Content>();
         if (!reference.IsScalar() || !content.Has(name)) {
-            reference.Fail(fmt::format("object '{}', field 'template': there is no '{}'", NameOf(object), name));
+            FailField(reference, object, fmt::format("there is no '{}'", name));
         }
         if (std::ranges::find(_including, name) != _including.end()) {
-            reference.Fail(fmt::format("object '{}', field 'template': '{}' includes itself", NameOf(object), name));
+            FailField(reference, object, fmt::format("'{}' includes itself", name));
         }
         Node body = *ParsedFile(content.File(name));
         if (!body.IsMap() || !body.Tag.empty()) {
-            reference.Fail(fmt::format("object '{}', field 'template': '{}' is no template", NameOf(object), name));
+            FailField(reference, object, fmt::format("'{}' is no template", name));
         }
 
         Node objectName = Extract(object, "name").value_or(body.Find("name") ? *body.Find("name") : reference);
@@ -168,7 +173,7 @@ private:
     /// A child with the name of one of the template's changes that one; any other is added.
     void OverrideChildren(Node& base, Node changes) {
         if (!changes.IsList() && !changes.IsNull()) {
-            changes.Fail(fmt::format("object '{}', field 'children': expected a list", NameOf(base)));
+            FailField(changes, base, "expected a list");
         }
         Node children = Extract(base, "children").value_or(Node{.Type = Node::Kind::List, .Key = "children"});
         const auto inheritedCount = std::ssize(children.Children);
@@ -189,8 +194,7 @@ private:
     static void RemoveComponents(Node& base, const Node& types) {
         const auto isRemoved = [&](const Node& type) { return IsComponentKey(type.Text) && Extract(base, type.Text); };
         if (!types.IsList() || !std::ranges::all_of(types.Children, isRemoved)) {
-            types.Fail(fmt::format("object '{}', field 'without': expected a list of its template's components",
-                                   NameOf(base)));
+            FailField(types, base, "expected a list of its template's components");
         }
     }
 

@@ -3,20 +3,14 @@
 #include "engine/content/fields.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
+#include "engine/scene/live_components.hpp"
 
 #include <algorithm>
 
 namespace Engine {
-namespace {
-
-struct LiveAnimators {
-    std::vector<Animator*> All;
-};
-
-} // namespace
 
 void Animator::AdvanceAll() {
-    for (Animator* animator : Global<LiveAnimators>().All) {
+    for (Animator* animator : Global<LiveList<Animator>>().All()) {
         animator->Advance(animator->_usesUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
     }
 }
@@ -63,12 +57,12 @@ void Animator::Awake() {
 }
 
 void Animator::OnEnable() {
-    Global<LiveAnimators>().All.push_back(this);
+    Global<LiveList<Animator>>().Add(*this);
     Restart();
 }
 
 void Animator::OnDisable() {
-    std::erase(Global<LiveAnimators>().All, this);
+    Global<LiveList<Animator>>().Remove(*this);
     if (_controller) {
         _values &= ~_controller->Triggers();
     }

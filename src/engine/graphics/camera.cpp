@@ -2,18 +2,12 @@
 
 #include "engine/content/fields.hpp"
 #include "engine/graphics/screen.hpp"
+#include "engine/scene/live_components.hpp"
 
 namespace Engine {
-namespace {
-
-struct LiveCameras {
-    std::vector<Camera*> InOrderOfEnabling;
-};
-
-} // namespace
 
 Camera* Camera::Main() {
-    const std::vector<Camera*>& cameras = Global<LiveCameras>().InOrderOfEnabling;
+    const std::vector<Camera*>& cameras = Global<LiveList<Camera>>().All();
     return cameras.empty() ? nullptr : cameras.back();
 }
 
@@ -46,11 +40,11 @@ Affine Camera::WorldToScreen() const {
 }
 
 void Camera::OnEnable() {
-    Global<LiveCameras>().InOrderOfEnabling.push_back(this);
+    Global<LiveList<Camera>>().Add(*this);
 }
 
 void Camera::OnDisable() {
-    std::erase(Global<LiveCameras>().InOrderOfEnabling, this);
+    Global<LiveList<Camera>>().Remove(*this);
 }
 
 } // namespace Engine

@@ -1,19 +1,10 @@
 #include "engine/input/input.hpp"
 
-#include "engine/core/log.hpp"
+#include "engine/core/raise_guarded.hpp"
 
 #include <algorithm>
 
 namespace Engine {
-namespace {
-
-/// One handler's failure must not keep a release from the others.
-template <class... Args>
-void RaiseGuarded(const Event<Args...>& event, std::type_identity_t<Args>... args) {
-    event.ForEach([&](const auto& handler) { Guarded([&] { handler(args...); }); });
-}
-
-} // namespace
 
 void Input::Deliver() {
     for (KeyState& key : _keys) {

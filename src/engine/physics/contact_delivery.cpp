@@ -1,8 +1,8 @@
 #include "engine/physics/contact_delivery.hpp"
 
-#include "engine/core/log.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/scene/live_components.hpp"
 
 namespace Engine {
 namespace {
@@ -13,21 +13,11 @@ GameObject& BodyObjectOf(const Collider& collider) {
 }
 
 template <class Call>
-void TellObject(const GameObject& object, const Call& call) {
-    // By index: a hook may add components, which wait for the next contact.
-    for (std::size_t i = 0, count = object.Components().size(); i < count; ++i) {
-        if (Component& component = *object.Components()[i]; component.IsLive()) {
-            Guarded([&] { call(component); }, &component);
-        }
-    }
-}
-
-template <class Call>
 void Tell(const Collider& receiver, const Call& call) {
     const GameObject& bodyObject = BodyObjectOf(receiver);
-    TellObject(receiver.Object(), call);
+    TellLiveComponents(receiver.Object(), call);
     if (&bodyObject != &receiver.Object()) {
-        TellObject(bodyObject, call);
+        TellLiveComponents(bodyObject, call);
     }
 }
 

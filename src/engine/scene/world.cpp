@@ -1,6 +1,7 @@
 #include "engine/scene/world.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/raise_guarded.hpp"
 #include "engine/core/type_name.hpp"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ Scene& World::AddScene(std::unique_ptr<Scene> scene, ObjectList roots) {
         UnloadNow(added);
         throw;
     }
-    OnSceneLoaded.ForEach([&](const auto& handler) { Guarded([&] { handler(added); }); });
+    RaiseGuarded(OnSceneLoaded, added);
     StartDue();
     return added;
 }

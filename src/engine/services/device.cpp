@@ -1,6 +1,6 @@
 #include "engine/services/device.hpp"
 
-#include "engine/core/log.hpp"
+#include "engine/core/raise_guarded.hpp"
 #include "engine/storage/durable_store.hpp"
 
 #include <random>
@@ -15,11 +15,6 @@ constexpr std::string_view IdentifierKey = "Identifier";
 std::string DrawIdentifier() {
     std::random_device source;
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
-}
-
-template <class... Args>
-void Announce(const Event<Args...>& event, Args... args) {
-    event.ForEach([&](const auto& handler) { Guarded([&] { handler(args...); }); });
 }
 
 } // namespace
@@ -38,19 +33,19 @@ const std::string& Device::UniqueIdentifier() {
 
 void Device::ReportFocus(bool hasFocus) {
     if (std::exchange(_hasFocus, hasFocus) != hasFocus) {
-        Announce(FocusChanged, hasFocus);
+        RaiseGuarded(FocusChanged, hasFocus);
     }
 }
 
 void Device::ReportPause(bool isPaused) {
     if (std::exchange(_isPaused, isPaused) != isPaused) {
-        Announce(PauseChanged, isPaused);
+        RaiseGuarded(PauseChanged, isPaused);
     }
 }
 
 void Device::ReportQuit() {
     if (!std::exchange(_isQuitting, true)) {
-        Announce(Quitting);
+        RaiseGuarded(Quitting);
     }
 }
 

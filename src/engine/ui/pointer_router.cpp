@@ -1,12 +1,12 @@
 #include "engine/ui/pointer_router.hpp"
 
-#include "engine/core/log.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/screen.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/live_components.hpp"
 #include "engine/ui/canvas_stack.hpp"
 #include "engine/ui/pointer_handlers.hpp"
 
@@ -36,13 +36,14 @@ GameObject* FindPressHandling(GameObject* object) {
 
 template <class Handler>
 void Send(const GameObject* object, void (Handler::*hear)(const PointerEvent&), const PointerEvent& event) {
-    // By index: a handler may add components.
-    for (std::size_t i = 0; object && i < object->Components().size(); ++i) {
-        Component& component = *object->Components()[i];
-        if (auto* handler = dynamic_cast<Handler*>(&component); handler && component.IsLive()) {
-            Guarded([&] { (handler->*hear)(event); }, &component);
-        }
+    if (!object) {
+        return;
     }
+    TellLiveComponents(*object, [&](Component& component) {
+        if (auto* handler = dynamic_cast<Handler*>(&component)) {
+            (handler->*hear)(event);
+        }
+    });
 }
 
 ScrollView* ListAround(const GameObject* object) {

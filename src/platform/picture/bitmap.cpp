@@ -1,5 +1,7 @@
 #include "platform/picture/bitmap.hpp"
 
+#include "platform/picture/surface.hpp"
+
 #include <SDL_surface.h>
 
 #include <algorithm>
@@ -22,8 +24,8 @@ Bitmap::Bitmap(const SDL_Surface& surface) : Bitmap(Engine::Vec2Int(surface.w, s
     const SDL_PixelFormat& format = *surface.format;
     assert(format.BytesPerPixel == sizeof(Pixel));
     for (int y = 0; y < surface.h; ++y) {
-        const auto* from = static_cast<const Pixel*>(surface.pixels) + y * (surface.pitch / sizeof(Pixel));
-        std::transform(from, from + surface.w, Row(surface.h - 1 - y), [&format](Pixel pixel) {
+        const Pixel* from = RowOf(surface, y);
+        std::transform(from, from + surface.w, Row(y), [&format](Pixel pixel) {
             const Pixel alpha = pixel >> format.Ashift & 0xFF;
             const auto channel = [=](int shift) { return ((pixel >> shift & 0xFF) * alpha + 127) / 255; };
             return alpha << 24 | channel(format.Rshift) << 16 | channel(format.Gshift) << 8 | channel(format.Bshift);

@@ -2,15 +2,14 @@
 
 #include "platform/picture/painter.hpp"
 #include "platform/picture/software_target.hpp"
+#include "platform/picture/surface.hpp"
 
 #include <SDL_image.h>
 
 namespace Platform {
 
 Snapshot::Snapshot(const Engine::DrawList& list)
-    : _surface(
-          Own(SDL_CreateRGBSurfaceWithFormat(0, list.ScreenSize().x, list.ScreenSize().y, 32, SDL_PIXELFORMAT_XRGB8888),
-              SDL_FreeSurface, "Cannot make a picture of this size")) {
+    : _surface(MakeSurface(list.ScreenSize(), "Cannot make a picture of this size")) {
     SoftwareTarget target(*_surface);
     Painter(Painter::StillPicture).Paint(list, target);
 }
@@ -32,8 +31,7 @@ Engine::Vec2Int Snapshot::Size() const {
 }
 
 std::uint32_t Snapshot::At(Engine::Vec2Int position) const {
-    const auto* pixels = static_cast<const Pixel*>(_surface->pixels);
-    return pixels[(_surface->h - 1 - position.y) * (_surface->pitch / sizeof(Pixel)) + position.x] & 0xFFFFFF;
+    return RowOf(*_surface, position.y)[position.x] & 0xFFFFFF;
 }
 
 } // namespace Platform

@@ -1,5 +1,7 @@
 #include "platform/picture/software_target.hpp"
 
+#include "platform/picture/surface.hpp"
+
 #include <SDL_surface.h>
 
 #include <algorithm>
@@ -119,9 +121,8 @@ void SoftwareTarget::ForEachSpan(const Affine& placement, Paint paint) {
         Narrow(from, to, atLeft.x, toSquare.X.x);
         Narrow(from, to, atLeft.y, toSquare.X.y);
         if (from < to) {
-            auto* row = static_cast<Pixel*>(_surface.pixels) + (_surface.h - 1 - y) * (_surface.pitch / sizeof(Pixel));
             const int x = PixelAfter(from);
-            paint(row + x, PixelAfter(to) - x, Vec2(x, y) + 0.5F);
+            paint(RowOf(_surface, y) + x, PixelAfter(to) - x, Vec2(x, y) + 0.5F);
         }
     }
 }

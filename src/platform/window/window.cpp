@@ -2,6 +2,7 @@
 
 #include "platform/picture/gpu_target.hpp"
 #include "platform/picture/software_target.hpp"
+#include "platform/picture/surface.hpp"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -44,8 +45,7 @@ void PaintOnto(SDL_Surface& surface, Painter& painter, const DrawList& list) {
         painter.Paint(list, target);
         return;
     }
-    const auto picture = Own(SDL_CreateRGBSurfaceWithFormat(0, surface.w, surface.h, 32, SDL_PIXELFORMAT_XRGB8888),
-                             SDL_FreeSurface, "Cannot paint the window");
+    const auto picture = MakeSurface({surface.w, surface.h}, "Cannot paint the window");
     SoftwareTarget target(*picture);
     painter.Paint(list, target);
     SDL_BlitSurface(picture.get(), nullptr, &surface, nullptr);

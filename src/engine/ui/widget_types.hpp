@@ -1,9 +1,0 @@
-#pragma once
-
-namespace Engine {
-
-class TypeTable;
-
-void RegisterWidgetTypes(TypeTable& types);
-
-} // namespace Engine
