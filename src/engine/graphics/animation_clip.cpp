@@ -1,6 +1,6 @@
 #include "engine/graphics/animation_clip.hpp"
 
-#include "engine/content/fields.hpp"
+#include "engine/content/ranged_fields.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -40,14 +40,11 @@ Pose PoseAt(const std::vector<Pose>& poses, float progress, bool loops) {
 
 void AnimationClip::Describe(Fields& fields) {
     Vec2 pivot = Pose().Pivot;
-    fields("duration", Duration);
+    ReadPositive(fields, "duration", Duration);
     fields("loop", Loops);
     fields("sprites", Frames);
     fields("poses", Poses);
     fields("pivot", pivot);
-    if (Duration <= 0) {
-        fields.Fail("duration", "it must be above 0");
-    }
     for (Pose& pose : Poses) {
         pose.Pivot = pivot;
     }
@@ -66,11 +63,8 @@ void Read(const Field& field, AnimationClip::Frame& frame) {
     }
     Fields fields(field);
     fields.Required("sprite", frame.Picture);
-    fields("hold", frame.Hold);
+    ReadPositive(fields, "hold", frame.Hold);
     fields.RejectUnknown();
-    if (frame.Hold <= 0) {
-        fields.Fail("hold", "it must be above 0");
-    }
 }
 
 void Read(const Field& field, Pose& pose) {

@@ -1,6 +1,6 @@
 #include "engine/graphics/camera.hpp"
 
-#include "engine/content/fields.hpp"
+#include "engine/content/ranged_fields.hpp"
 #include "engine/graphics/screen.hpp"
 #include "engine/scene/live_components.hpp"
 
@@ -12,11 +12,8 @@ Camera* Camera::Main() {
 }
 
 void Camera::Describe(Fields& fields) {
-    fields("orthographicSize", _orthographicSize);
+    ReadPositive(fields, "orthographicSize", _orthographicSize);
     fields("backgroundColor", _backgroundColor);
-    if (_orthographicSize <= 0) {
-        fields.Fail("orthographicSize", "it must be above 0");
-    }
 }
 
 Rect Camera::PixelRect() const {

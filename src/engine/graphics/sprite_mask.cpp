@@ -1,17 +1,14 @@
 #include "engine/graphics/sprite_mask.hpp"
 
-#include "engine/content/fields.hpp"
+#include "engine/content/ranged_fields.hpp"
 
 namespace Engine {
 
 void SpriteMask::Describe(Fields& fields) {
     fields("radius", _radius);
-    fields("softness", _softness);
+    ReadInRange(fields, "softness", _softness, 0, 1);
     if (_radius < 0) {
         fields.Fail("radius", "it cannot be negative");
-    }
-    if (_softness < 0 || _softness > 1) {
-        fields.Fail("softness", "it must be from 0 to 1");
     }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/graphics/tilemap.hpp"
 
-#include "engine/content/fields.hpp"
+#include "engine/content/ranged_fields.hpp"
 
 #include <fmt/core.h>
 
@@ -40,14 +40,8 @@ std::vector<std::string_view> CheckedRows(const Field& field) {
 void Tilemap::Describe(Fields& fields) {
     Renderer::Describe(fields);
     int extend = 0;
-    fields("cellSize", _cellSize);
-    fields("extend", extend);
-    if (_cellSize <= 0) {
-        fields.Fail("cellSize", "it must be above 0");
-    }
-    if (extend < 0 || extend > MostExtend) {
-        fields.Fail("extend", fmt::format("it must be from 0 to {}", MostExtend));
-    }
+    ReadPositive(fields, "cellSize", _cellSize);
+    ReadInRange(fields, "extend", extend, 0, MostExtend);
     if (const std::optional<Field> rows = fields.Take("rows")) {
         ReadRows(*rows, extend);
         MergeBlocks();

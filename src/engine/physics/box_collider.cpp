@@ -1,6 +1,6 @@
 #include "engine/physics/box_collider.hpp"
 
-#include "engine/content/fields.hpp"
+#include "engine/content/ranged_fields.hpp"
 #include "engine/physics/sane_values.hpp"
 
 namespace Engine {
@@ -12,9 +12,9 @@ void BoxCollider::SetSize(Vec2 size) {
 
 void BoxCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
-    ReadSane(fields, "size", _size, LeastSize, LargestReach);
+    ReadInRange(fields, "size", _size, LeastSize, LargestReach);
     Vec2 inset(0);
-    ReadSane(fields, "inset", inset, -LargestReach, LargestReach);
+    ReadInRange(fields, "inset", inset, -LargestReach, LargestReach);
     _size -= 2.0F * inset;
     if (_size.x < LeastSize || _size.y < LeastSize) {
         fields.Fail("inset", "it leaves nothing of the box");

@@ -1,12 +1,13 @@
 #include "engine/physics/circle_collider.hpp"
 
+#include "engine/content/ranged_fields.hpp"
 #include "engine/physics/sane_values.hpp"
 
 namespace Engine {
 
 void CircleCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
-    ReadSane(fields, "radius", _radius, LeastSize, LargestReach);
+    ReadInRange(fields, "radius", _radius, LeastSize, LargestReach);
 }
 
 void CircleCollider::Trace(std::vector<Figure>& figures) const {

@@ -1,6 +1,6 @@
 #include "engine/physics/collider.hpp"
 
-#include "engine/content/fields.hpp"
+#include "engine/content/ranged_fields.hpp"
 #include "engine/physics/physics_shape.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/sane_values.hpp"
@@ -31,9 +31,9 @@ Rigidbody* Collider::AttachedBody() const {
 
 void Collider::Describe(Fields& fields) {
     fields("isTrigger", _isTrigger);
-    ReadSane(fields, "offset", _offset, -LargestReach, LargestReach);
-    ReadSane(fields, "friction", _friction, 0, 100);
-    ReadSane(fields, "bounciness", _bounciness, 0, 1);
+    ReadInRange(fields, "offset", _offset, -LargestReach, LargestReach);
+    ReadInRange(fields, "friction", _friction, 0, 100);
+    ReadInRange(fields, "bounciness", _bounciness, 0, 1);
 }
 
 void Collider::Retrace() {

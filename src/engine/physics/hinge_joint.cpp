@@ -1,5 +1,6 @@
 #include "engine/physics/hinge_joint.hpp"
 
+#include "engine/content/ranged_fields.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/sane_values.hpp"
 
@@ -41,7 +42,7 @@ void HingeJoint::SetMotor(std::optional<HingeMotor> motor) {
 }
 
 void HingeJoint::Describe(Fields& fields) {
-    ReadSane(fields, "anchor", _anchor, -LargestReach, LargestReach);
+    ReadInRange(fields, "anchor", _anchor, -LargestReach, LargestReach);
 }
 
 void HingeJoint::OnEnable() {

@@ -1,6 +1,6 @@
 #include "engine/physics/rigidbody.hpp"
 
-#include "engine/content/fields.hpp"
+#include "engine/content/ranged_fields.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/sane_values.hpp"
 
@@ -111,8 +111,8 @@ void Rigidbody::Describe(Fields& fields) {
     fields("freezeRotation", isRotationFrozen);
     fields("isFast", isFast);
     fields("neverSleeps", neverSleeps);
-    ReadSane(fields, "mass", mass, LeastMass, LargestValue);
-    ReadSane(fields, "gravityScale", gravityScale, -LargestGravityScale, LargestGravityScale);
+    ReadInRange(fields, "mass", mass, LeastMass, LargestValue);
+    ReadInRange(fields, "gravityScale", gravityScale, -LargestGravityScale, LargestGravityScale);
 
     SetKinematic(isKinematic);
     SetRotationFrozen(isRotationFrozen);

@@ -8,8 +8,6 @@
 
 namespace Engine {
 
-class Fields;
-
 /// No position, velocity, force or mass may be larger.
 inline constexpr float LargestValue = 1e6F;
 /// No part of a collider may be farther from its body's origin.
@@ -25,9 +23,5 @@ inline bool IsWithin(Vec2 value, float limit) {
 /// Returns `value`, or throws an error that calls it `what`.
 float Sane(float value, std::string_view what, float min = -LargestValue, float max = LargestValue);
 Vec2 Sane(Vec2 value, std::string_view what, float min = -LargestValue, float max = LargestValue);
-
-/// Reads an authored field that has to lie in a range.
-void ReadSane(Fields& fields, std::string_view name, float& value, float min, float max);
-void ReadSane(Fields& fields, std::string_view name, Vec2& value, float min, float max);
 
 } // namespace Engine

@@ -1,6 +1,6 @@
 #include "engine/services/service_settings.hpp"
 
-#include "engine/content/fields.hpp"
+#include "engine/content/ranged_fields.hpp"
 #include "engine/services/url.hpp"
 
 namespace Engine {
@@ -11,7 +11,7 @@ const ServiceSettings& ServiceSettings::Current() {
 
 void ServiceSettings::Describe(Fields& fields) {
     fields("remoteConfigAddress", RemoteConfigAddress);
-    fields("remoteConfigTimeout", RemoteConfigTimeout);
+    ReadInRange(fields, "remoteConfigTimeout", RemoteConfigTimeout, 0.001F, 3600);
     fields("developerKey", DeveloperKey);
     fields("appId", AppId);
     fields("storePage", StorePage);
@@ -19,9 +19,6 @@ void ServiceSettings::Describe(Fields& fields) {
     fields("privacyPage", PrivacyPage);
     fields("isConsentRequired", IsConsentRequired);
     fields("testDevices", TestDevices);
-    if (RemoteConfigTimeout < 0.001F || RemoteConfigTimeout > 3600) {
-        fields.Fail("remoteConfigTimeout", "it must lie between 0.001 and 3600 seconds");
-    }
 }
 
 std::string ServiceSettings::PrivacyPageUrl() const {

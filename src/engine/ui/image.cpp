@@ -1,6 +1,6 @@
 #include "engine/ui/image.hpp"
 
-#include "engine/content/fields.hpp"
+#include "engine/content/ranged_fields.hpp"
 #include "engine/graphics/draw_list.hpp"
 
 namespace Engine {
@@ -19,12 +19,9 @@ void Image::Describe(Fields& fields) {
     fields("sprite", _sprite);
     fields("pressedSprite", _pressedSprite);
     fields("border", _border);
-    fields("pixelScale", _pixelScale);
+    ReadPositive(fields, "pixelScale", _pixelScale);
     fields("tiled", _isTiled);
     fields("preserveAspect", _preservesAspect);
-    if (_pixelScale <= 0) {
-        fields.Fail("pixelScale", "expected more than 0");
-    }
 }
 
 void Image::Draw(DrawList& list, const WidgetFrame& frame) {

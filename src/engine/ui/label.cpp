@@ -1,6 +1,6 @@
 #include "engine/ui/label.hpp"
 
-#include "engine/content/fields.hpp"
+#include "engine/content/ranged_fields.hpp"
 #include "engine/graphics/draw_list.hpp"
 #include "engine/graphics/font_metrics.hpp"
 
@@ -19,13 +19,10 @@ constexpr float UnderlineBottom = -0.17F;
 void Label::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("text", _text);
-    fields("fontSize", _fontSize);
+    ReadPositive(fields, "fontSize", _fontSize);
     fields("lineSpacing", _lineSpacing);
     fields("alignment", _alignment);
     fields("wrap", _wraps);
-    if (_fontSize <= 0) {
-        fields.Fail("fontSize", "expected more than 0");
-    }
 }
 
 void Label::SetText(std::string_view text) {
