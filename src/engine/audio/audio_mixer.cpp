@@ -8,7 +8,6 @@ namespace Engine {
 
 void AudioMixerGroup::Describe(Fields& fields) {
     fields("volumeParameter", VolumeParameter);
-    fields("decibels", Decibels);
 }
 
 float AudioMixerGroup::Gain() const {

@@ -15,10 +15,6 @@ constexpr float LowestPitch = 0.01F;
 void AudioSource::Describe(Fields& fields) {
     fields("clip", Clip);
     fields("outputGroup", OutputGroup);
-    fields("volume", Volume);
-    fields("pitch", Pitch);
-    fields("loop", Loop);
-    fields("spatialBlend", SpatialBlend);
 }
 
 void AudioSource::Play() {

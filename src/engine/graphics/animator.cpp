@@ -17,7 +17,6 @@ void Animator::AdvanceAll() {
 
 void Animator::Describe(Fields& fields) {
     fields("controller", _controller);
-    fields("picture", _picture);
     fields("unscaledTime", _usesUnscaledTime);
 }
 
@@ -42,18 +41,12 @@ void Animator::SetBool(std::string_view name, bool value) {
     }
 }
 
-bool Animator::GetBool(std::string_view name) const {
-    return _controller && (_values & _controller->FindParameter(name)) != 0;
-}
-
 std::string_view Animator::StateName() const {
     return _controller ? _controller->States()[_state].Name : std::string_view();
 }
 
 void Animator::Awake() {
-    if (!_picture) {
-        _picture = Object().GetComponentInChildren<IAnimatedPicture>();
-    }
+    _picture = Object().GetComponentInChildren<IAnimatedPicture>();
 }
 
 void Animator::OnEnable() {

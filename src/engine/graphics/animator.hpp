@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// Plays a controller on a sprite or an image: its authored `picture`, or else the first on or below its object.
+/// Plays a controller on the first sprite or image on or below its object.
 /// It starts from the first state whenever it is enabled.
 class Animator final : public Component {
 public:
@@ -21,7 +21,6 @@ public:
     // Without a controller these do nothing. A name that the controller lacks is warned about once.
 
     void SetBool(std::string_view name, bool value);
-    bool GetBool(std::string_view name) const;
     /// Stays set until a transition takes it, also when it is set before the object is activated.
     void SetTrigger(std::string_view name) { SetBool(name, true); }
 

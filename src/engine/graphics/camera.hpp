@@ -6,8 +6,7 @@
 
 namespace Engine {
 
-/// An upright, orthographic view of the world, centred on its object. Viewport positions run from (0, 0) at the bottom
-/// left of the view to (1, 1) at its top right.
+/// An upright, orthographic view of the world, centred on its object.
 class Camera final : public Component {
 public:
     /// The camera that is shown: of those that are live, the one enabled last. Null when there is none.
@@ -36,8 +35,6 @@ public:
     Affine WorldToScreen() const;
     Vec2 WorldToScreenPoint(Vec2 point) const { return WorldToScreen() * point; }
     Vec2 ScreenToWorldPoint(Vec2 point) const { return WorldToScreen().Inverse() * point; }
-    Vec2 WorldToViewportPoint(Vec2 point) const { return Affine::Onto(ViewBounds()).Inverse() * point; }
-    Vec2 ViewportToWorldPoint(Vec2 point) const { return Affine::Onto(ViewBounds()) * point; }
 
 private:
     void OnEnable() override;

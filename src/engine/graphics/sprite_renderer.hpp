@@ -19,7 +19,6 @@ public:
 
     /// In its object's own units: as authored, else that of its sprite, else 1 x 1.
     Vec2 Size() const { return SizeWith(_sprite.get()); }
-    void SetSize(Vec2 size) { _size = size; }
 
     /// The upright rectangle around it in the world, whatever an animation does to it.
     Rect Bounds() const;

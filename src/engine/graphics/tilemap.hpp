@@ -17,7 +17,6 @@ public:
 
     /// Columns and rows.
     Vec2Int GridSize() const { return _gridSize; }
-    float CellSize() const { return _cellSize; }
     /// False outside the grid.
     bool IsFilled(Vec2Int cell) const;
     /// The bottom left corner of a cell.

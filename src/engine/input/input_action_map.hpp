@@ -48,12 +48,10 @@ public:
     /// Throws a `ContentError` for a faulty description.
     explicit InputActionSet(const std::string& description);
 
-    const std::string& Name() const { return _name; }
     void Describe(Fields& fields);
 
     /// Throws `std::out_of_range` when there is no such map.
     InputActionMap& FindMap(std::string_view name) const;
-    const std::vector<std::unique_ptr<InputActionMap>>& Maps() const { return _maps; }
 
     void Enable();
     void Disable();

@@ -5,11 +5,6 @@
 
 namespace Engine {
 
-void BoxCollider::SetSize(Vec2 size) {
-    _size = Sane(size, "size", 0, LargestReach);
-    Retrace();
-}
-
 void BoxCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
     ReadInRange(fields, "size", _size, LeastSize, LargestReach);

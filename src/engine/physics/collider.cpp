@@ -13,12 +13,7 @@ Collider::~Collider() = default;
 
 void Collider::SetTrigger(bool isTrigger) {
     _isTrigger = isTrigger;
-    Retrace();
-}
-
-void Collider::SetOffset(Vec2 offset) {
-    _offset = Sane(offset, "offset", -LargestReach, LargestReach);
-    Retrace();
+    _shape->Retrace();
 }
 
 Rect Collider::Bounds() const {
@@ -34,10 +29,6 @@ void Collider::Describe(Fields& fields) {
     ReadInRange(fields, "offset", _offset, -LargestReach, LargestReach);
     ReadInRange(fields, "friction", _friction, 0, 100);
     ReadInRange(fields, "bounciness", _bounciness, 0, 1);
-}
-
-void Collider::Retrace() {
-    _shape->Retrace();
 }
 
 void Collider::OnEnable() {

@@ -27,7 +27,6 @@ public:
     void SetTrigger(bool isTrigger);
     /// From its object's origin, in the object's own space.
     Vec2 Offset() const { return _offset; }
-    void SetOffset(Vec2 offset);
     /// Two colliders grip with the geometric mean of their frictions. Upright walls never grip.
     float Friction() const { return _friction; }
     /// From 0 to 1; the higher of the two colliders' counts.
@@ -42,9 +41,6 @@ public:
 
 protected:
     Collider();
-
-    /// To be called when `Trace` would give something else than before.
-    void Retrace();
 
 private:
     friend class PhysicsShape;

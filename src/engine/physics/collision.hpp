@@ -6,7 +6,6 @@ namespace Engine {
 
 /// The start of a touch between two solid colliders, as one of them sees it.
 struct Collision {
-    Collider& OtherCollider;
     /// The object of the other collider's body, or its own object when it has no body.
     GameObject& OtherObject;
     /// The first point of contact, in the world.

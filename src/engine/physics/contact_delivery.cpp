@@ -34,8 +34,8 @@ void ContactDelivery::TriggerExit(Collider& first, Collider& second) {
 }
 
 void ContactDelivery::CollisionEnter(Collider& first, Collider& second, Vec2 point, Vec2 normal) {
-    const Collision withSecond{second, BodyObjectOf(second), point, -normal};
-    const Collision withFirst{first, BodyObjectOf(first), point, normal};
+    const Collision withSecond{BodyObjectOf(second), point, -normal};
+    const Collision withFirst{BodyObjectOf(first), point, normal};
     Tell(first, [&](Component& component) { component.OnCollisionEnter(withSecond); });
     Tell(second, [&](Component& component) { component.OnCollisionEnter(withFirst); });
 }

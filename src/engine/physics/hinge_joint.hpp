@@ -29,10 +29,8 @@ public:
     float Angle() const;
 
     /// With none, which is how it starts, it turns all the way round.
-    const std::optional<HingeLimits>& Limits() const { return _limits; }
     void SetLimits(std::optional<HingeLimits> limits);
     /// With none, which is how it starts, it swings freely.
-    const std::optional<HingeMotor>& Motor() const { return _motor; }
     void SetMotor(std::optional<HingeMotor> motor);
 
     void Describe(Fields& fields) override;

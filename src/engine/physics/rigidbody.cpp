@@ -107,7 +107,6 @@ void Rigidbody::Describe(Fields& fields) {
     float mass = 1;
     float gravityScale = 1;
     fields("isKinematic", isKinematic);
-    fields("simulated", _isSimulated);
     fields("freezeRotation", isRotationFrozen);
     fields("isFast", isFast);
     fields("neverSleeps", neverSleeps);

@@ -21,7 +21,7 @@ constexpr auto EnumNames(ForceMode) {
 /// Writing the transform teleports it. Everything here is in world space, and may be used before it wakes. A number
 /// that is not finite, or is absurdly large, throws.
 ///
-/// Fields: isKinematic, simulated, mass, gravityScale, freezeRotation, neverSleeps, and isFast, which keeps it from
+/// Fields: isKinematic, mass, gravityScale, freezeRotation, neverSleeps, and isFast, which keeps it from
 /// tunnelling through other dynamic bodies as well as through the rest.
 class Rigidbody final : public Component {
 public:

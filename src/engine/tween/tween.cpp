@@ -10,7 +10,6 @@ namespace Engine {
 
 Tween::Tween(const Tracked& target, float seconds, Apply apply) : _state(std::make_shared<Detail::TweenState>()) {
     _state->Target = target.Id();
-    _state->Owner = target.Id();
     _state->Duration = std::max(seconds, 0.0F);
     _state->Apply = std::move(apply);
     Global<TweenPlayer>().Add(_state);
@@ -34,11 +33,6 @@ Tween Tween::SetLoops(int count, TweenLoopType type) const {
 
 Tween Tween::SetUnscaled() const {
     _state->IsUnscaled = true;
-    return *this;
-}
-
-Tween Tween::SetOwner(const Tracked& owner) const {
-    _state->Owner = owner.Id();
     return *this;
 }
 

@@ -10,6 +10,7 @@
 namespace Engine {
 
 namespace Detail {
+
 struct TweenState;
 } // namespace Detail
 
@@ -48,9 +49,7 @@ public:
     Tween SetLoops(int count, TweenLoopType type = TweenLoopType::Restart) const;
     /// Has it run also while game time stands still.
     Tween SetUnscaled() const;
-    /// Has it end with `owner` too, and count as its tween for `Tweens::KillAll`.
-    Tween SetOwner(const Tracked& owner) const;
-    /// Called after the last pass, and not when it is killed. Its target and its owner live at that moment.
+    /// Called after the last pass, and not when it is killed. Its target lives at that moment.
     Tween OnComplete(std::function<void()> callback) const;
 
     bool IsActive() const;

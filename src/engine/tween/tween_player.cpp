@@ -94,9 +94,9 @@ void TweenPlayer::Advance() {
     std::erase_if(_tweens, [](const auto& tween) { return !tween->IsActive || tween->IsInSequence; });
 }
 
-void TweenPlayer::KillAll(Identity targetOrOwner) {
+void TweenPlayer::KillAll(Identity target) {
     for (std::size_t i = 0, count = _tweens.size(); i < count; ++i) {
-        if (_tweens[i]->Target == targetOrOwner || _tweens[i]->Owner == targetOrOwner) {
+        if (_tweens[i]->Target == target) {
             _tweens[i]->Kill();
         }
     }

@@ -17,7 +17,7 @@ struct TweenState {
         float Begin = 0;
     };
 
-    bool IsOrphaned() const { return !Target.IsAlive() || !Owner.IsAlive(); }
+    bool IsOrphaned() const { return !Target.IsAlive(); }
     void Advance(float seconds);
     void Kill();
     /// Shows the moment `time`, from 0 to 1, of one pass.
@@ -25,7 +25,6 @@ struct TweenState {
     void ShowSteps(float seconds);
 
     Identity Target;
-    Identity Owner;
     float Duration = 0;
     Tween::Apply Apply;
     std::vector<Step> Steps;
@@ -57,7 +56,7 @@ public:
 
     /// Once a frame. Tweens that this starts first move in the next.
     void Advance();
-    void KillAll(Identity targetOrOwner);
+    void KillAll(Identity target);
     std::size_t Count() const { return _tweens.size(); }
     /// Those that have ended included.
     std::size_t StartedCount() const { return _startedCount; }

@@ -125,10 +125,6 @@ Tween ShakePosition(Transform& transform, ShakeOptions options) {
                  [&transform](Vec2 step) { transform.SetLocalPosition(transform.LocalPosition() + Vec3(step, 0)); });
 }
 
-Tween DelayedCall(const Tracked& target, float seconds, std::function<void()> callback) {
-    return Sequence(target).AppendInterval(seconds).OnComplete(std::move(callback));
-}
-
 void KillAll(const Tracked& object) {
     Global<TweenPlayer>().KillAll(object.Id());
 }

@@ -66,10 +66,7 @@ struct ShakeOptions {
 Tween Shake(const Tracked& target, ShakeOptions options, std::function<void(Vec2)> nudge);
 Tween ShakePosition(Transform& transform, ShakeOptions options);
 
-/// Calls `callback` after that long, if `target` is still there.
-Tween DelayedCall(const Tracked& target, float seconds, std::function<void()> callback);
-
-/// Kills the tweens that `object` is the target or the owner of.
+/// Kills the tweens that `object` is the target of.
 void KillAll(const Tracked& object);
 
 } // namespace Engine::Tweens

@@ -13,8 +13,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// A higher one is in front.
-    int SortingOrder() const { return _sortingOrder; }
+    /// A higher sorting order is in front, and among equals the canvas that was made later.
     bool IsBehind(const Canvas& other) const { return Order() < other.Order(); }
 
     /// Width and height in reference pixels: at least the reference size, and equal to it along one axis.

@@ -7,8 +7,6 @@ namespace Engine {
 /// Fades its object and all below it together.
 class CanvasGroup final : public Widget {
 public:
-    void Describe(Fields& fields) override;
-
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = glm::clamp(alpha, 0.0F, 1.0F); }
 

@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// Marks a popup, an overlay or a wipe. While it is live, nothing that is drawn behind it can be pressed, by pointer or
-/// by key, and the game's keys are muted (unless `mutesGameKeys` is off). The topmost one takes the selection for its
+/// by key, and the game's keys are muted. The topmost one takes the selection for its
 /// `mainButton`, or else its first, and hands it back when it goes.
 class Modal final : public Widget {
 public:
@@ -20,7 +20,6 @@ private:
     void OnDisable() override;
 
     Ref<Selectable> _mainButton;
-    bool _mutesGameKeys = true;
     /// Its selection, for as long as another one is on top of it.
     Ref<Selectable> _selectionWhileCovered;
 };

@@ -13,11 +13,12 @@ constexpr float BarWidth = 6;
 /// Shown around what is revealed, which is room for a focus ring.
 constexpr float RevealMargin = 12;
 
+constexpr Color BarColor = Colors::Black.WithAlpha(0.3F);
+
 } // namespace
 
 void ScrollView::Describe(Fields& fields) {
     fields.Required("content", _content);
-    fields("barColor", _barColor);
 }
 
 void ScrollView::ScrollBy(float screenPixels) {
@@ -55,7 +56,7 @@ void ScrollView::DrawOver(DrawList& list, const WidgetFrame& frame) {
         const float shownShare = _size.y / (_size.y + overflow);
         const float top = _size.y - _offset * shownShare;
         const Rect bar{{_size.x - BarWidth, top - _size.y * shownShare}, {_size.x, top}};
-        list.Add(Draw::Quad{frame.ToScreen * Affine::Onto(bar), _barColor * frame.Tint});
+        list.Add(Draw::Quad{frame.ToScreen * Affine::Onto(bar), BarColor * frame.Tint});
     }
 }
 

@@ -30,7 +30,6 @@ private:
     void ScrollTo(float offset);
 
     Ref<RectTransform> _content;
-    Color _barColor = Colors::Black.WithAlpha(0.3F);
     float _offset = 0;
     /// Its own, as last arranged.
     Vec2 _size;

@@ -5,7 +5,6 @@
 namespace Engine {
 
 void Slider::Describe(Fields& fields) {
-    fields("value", _value);
     fields("fill", _fill);
 }
 

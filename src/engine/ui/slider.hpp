@@ -10,7 +10,6 @@ public:
     void Describe(Fields& fields) override;
 
     /// From 0 to 1.
-    float Value() const { return _value; }
     void SetValue(float value) { _value = glm::clamp(value, 0.0F, 1.0F); }
 
     void Arrange(Vec2 size) override;

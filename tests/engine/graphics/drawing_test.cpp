@@ -47,7 +47,6 @@ TEST_F(DrawingTest, TheViewportFramesTheWorldAndLeavesTheRestBlack) {
     camera.SetViewportRect({{0.25F, 0}, {0.75F, 1}});
 
     EXPECT_EQ(camera.ViewBounds(), (Rect{{-2, -4}, {8, 6}}));
-    EXPECT_LT(glm::distance(camera.WorldToViewportPoint({8, 1}), Vec2(1, 0.5F)), 1e-5F);
     EXPECT_LT(glm::distance(camera.ScreenToWorldPoint({50, 0}), Vec2(-2, -4)), 1e-5F);
     EXPECT_EQ(OnScreenAt({49, 10}), Black);
     EXPECT_EQ(OnScreenAt({50, 39}), Red);

@@ -80,12 +80,11 @@ TEST_F(InputTest, OnlyAnInitialStateCheckReportsHeldKeys) {
     EXPECT_THAT(After({KeyEvent{Key::W}}), ElementsAre("Move canceled 0.0,0.0"));
 }
 
-TEST_F(InputTest, KeysAreStillWhileAnyMutingModalIsUp) {
+TEST_F(InputTest, KeysAreStillWhileAnyModalIsUp) {
     Game.Load(R"(
 objects:
   - {name: Overlay, active: false, Modal: }
   - {name: Popup, active: false, Modal: }
-  - {name: Wipe, Modal: {mutesGameKeys: false}}
 )");
     Map.Enable();
     EXPECT_EQ(After({KeyEvent{Key::D}}).size(), 2U);

@@ -92,23 +92,17 @@ TEST_F(Tweening, ShakesAndPunchesLeaveNothingBehindEvenWhenTheyOverlapOrAreKille
     EXPECT_NEAR(Thing.LocalScale().x, 1, 1e-5);
 }
 
-TEST_F(Tweening, ATweenEndsWithItsTargetOrOwnerAndReleasesItsAwaiterWithoutCompleting) {
-    for (const bool isTarget : {true, false}) {
-        GameObject& doomed = Global<World>().CreateKeptObject("Doomed");
-        const Tween tween =
-            Tweens::Move(isTarget ? doomed.GetTransform() : Thing, {1, 0, 0}, 1).OnComplete([] { FAIL(); });
-        if (!isTarget) {
-            tween.SetOwner(doomed);
-        }
-        bool isReleased = false;
-        Watch(tween, &isReleased);
+TEST_F(Tweening, ATweenEndsWithItsTargetAndReleasesItsAwaiterWithoutCompleting) {
+    GameObject& doomed = Global<World>().CreateKeptObject("Doomed");
+    const Tween tween = Tweens::Move(doomed.GetTransform(), {1, 0, 0}, 1).OnComplete([] { FAIL(); });
+    bool isReleased = false;
+    Watch(tween, &isReleased);
 
-        doomed.DestroyAfter(0.5F);
-        Game.Run(2);
+    doomed.DestroyAfter(0.5F);
+    Game.Run(2);
 
-        EXPECT_TRUE(isReleased);
-        EXPECT_EQ(Global<TweenPlayer>().Count(), 0);
-    }
+    EXPECT_TRUE(isReleased);
+    EXPECT_EQ(Global<TweenPlayer>().Count(), 0);
 }
 
 TEST_F(Tweening, ATweenThatThrowsIsReportedOnceAndReleasesItsAwaiter) {
