@@ -36,7 +36,7 @@ struct DeclaringScope : Engine::LifetimeScope {
     void Configure(Engine::ContainerBuilder& builder) override { SignalBus::DeclareSignal<Ping>(builder); }
 };
 
-struct Scopes : testing::Test {
+struct ScopesTest : testing::Test {
     SignalBus::SignalBus& BusOf(std::string_view scope) const {
         return Game.Find<Engine::LifetimeScope>(scope).Container()->Resolve<SignalBus::SignalBus>();
     }
@@ -52,7 +52,7 @@ struct Scopes : testing::Test {
     }};
 };
 
-TEST_F(Scopes, AContextHandsItsScopeTheComponentInstallersAndThenTheRecords) {
+TEST_F(ScopesTest, AContextHandsItsScopeTheComponentInstallersAndThenTheRecords) {
     Engine::Scene& scene = Game.Load(R"(
 objects:
   - {name: Chosen, SceneLifetimeScope: }
@@ -71,7 +71,7 @@ objects:
                                               "info: disposed A", "info: disposed Asset"));
 }
 
-TEST_F(Scopes, AContextWithoutAScopeAndAnEmptyInstallerAreReported) {
+TEST_F(ScopesTest, AContextWithoutAScopeAndAnEmptyInstallerAreReported) {
     Game.Load(R"(
 objects:
   - {name: Alone, SceneContext: }
@@ -81,7 +81,7 @@ objects:
                                                    "[SceneLifetimeScope] The installer list has an empty entry."));
 }
 
-TEST_F(Scopes, ABusChainsPastAScopeWithoutOneWhoseDeclarationsOutliveIt) {
+TEST_F(ScopesTest, ABusChainsPastAScopeWithoutOneWhoseDeclarationsOutliveIt) {
     Game.Load("objects: [{name: Root, BusScope: }]");
     Engine::Scene& level = Game.Load("objects: [{name: Level, DeclaringScope: , children: [{name: Hud, BusScope: }]}]");
     int pings = 0;
@@ -97,7 +97,7 @@ TEST_F(Scopes, ABusChainsPastAScopeWithoutOneWhoseDeclarationsOutliveIt) {
     EXPECT_EQ(pings, 2);
 }
 
-TEST_F(Scopes, ARootScopeRelaysTheApplicationsState) {
+TEST_F(ScopesTest, ARootScopeRelaysTheApplicationsState) {
     Game.Load("objects: [{name: App, AppScope: }]");
     auto& device = Engine::Global<Engine::Device>();
     device.ReportFocus(false);

@@ -34,7 +34,7 @@ struct Door : Engine::Tracked {
     float Delay = 1;
 };
 
-struct Buses : testing::Test {
+struct SignalBusTest : testing::Test {
     SignalBus& NewBus(SignalBus* parent) {
         Engine::ContainerBuilder builder;
         RegisterSignalBus(builder, parent);
@@ -49,7 +49,7 @@ struct Buses : testing::Test {
     Door Back;
 };
 
-TEST_F(Buses, TheNearestDeclarationServesAndEveryBusThatMissesSaysSo) {
+TEST_F(SignalBusTest, TheNearestDeclarationServesAndEveryBusThatMissesSaysSo) {
     EXPECT_FALSE(Child.Subscribe<Knock>(Front.Handler()));
     EXPECT_THAT(Game.Log.TakeErrors(),
                 testing::AllOf(
@@ -70,7 +70,7 @@ TEST_F(Buses, TheNearestDeclarationServesAndEveryBusThatMissesSaysSo) {
     EXPECT_EQ(Back.Heard, 1000);
 }
 
-TEST_F(Buses, AKeyedSignalReachesOnlyItsKey) {
+TEST_F(SignalBusTest, AKeyedSignalReachesOnlyItsKey) {
     Root.DeclareSignal<Knock>();
     Root.Fire<std::string, Knock>("a", {});
     EXPECT_THAT(Game.Log.TakeErrors(),
@@ -91,7 +91,7 @@ TEST_F(Buses, AKeyedSignalReachesOnlyItsKey) {
                                                    "(Type: KitTest.Knock, ID: b), Callback: Handler<KitTest.Knock>)"));
 }
 
-TEST_F(Buses, ADuplicateIsLiveButUnrecordedEvenAfterTheFirstHandleWasDisposed) {
+TEST_F(SignalBusTest, ADuplicateIsLiveButUnrecordedEvenAfterTheFirstHandleWasDisposed) {
     Root.DeclareSignal<Knock>();
     Root.Subscribe<Knock>(Front.Handler()).Dispose();
     const Engine::Subscription duplicate = Root.Subscribe<Knock>(Front.Handler());
@@ -105,7 +105,7 @@ TEST_F(Buses, ADuplicateIsLiveButUnrecordedEvenAfterTheFirstHandleWasDisposed) {
     EXPECT_EQ(Front.Heard, 1);
 }
 
-TEST_F(Buses, RecordsOfHandlersWhoseTargetIsGoneDoNotPileUp) {
+TEST_F(SignalBusTest, RecordsOfHandlersWhoseTargetIsGoneDoNotPileUp) {
     Root.DeclareSignal<Knock>();
     Root.Subscribe<Knock>(Front.Handler());
     for (int load = 0; load < 100; ++load) {
@@ -117,7 +117,7 @@ TEST_F(Buses, RecordsOfHandlersWhoseTargetIsGoneDoNotPileUp) {
     Root.Unsubscribe<Knock>(Front.Handler());
 }
 
-TEST_F(Buses, AnAsynchronousFireStartsAllItsHandlersAndEndsWithTheLast) {
+TEST_F(SignalBusTest, AnAsynchronousFireStartsAllItsHandlersAndEndsWithTheLast) {
     Root.DeclareSignal<Knock>();
     EXPECT_FALSE(Root.FireAsync(Knock{}).IsRunning());
     Door plain;
@@ -140,7 +140,7 @@ TEST_F(Buses, AnAsynchronousFireStartsAllItsHandlersAndEndsWithTheLast) {
     EXPECT_EQ(Front.Started, 1);
 }
 
-TEST_F(Buses, DisposingABusEndsItsOwnSubscriptionsAndRefusesFurtherUse) {
+TEST_F(SignalBusTest, DisposingABusEndsItsOwnSubscriptionsAndRefusesFurtherUse) {
     Root.DeclareSignal<Knock>();
     Root.Subscribe<Knock>(Front.Handler());
     Child.Subscribe<Knock>(Back.Handler());
@@ -158,7 +158,7 @@ TEST_F(Buses, DisposingABusEndsItsOwnSubscriptionsAndRefusesFurtherUse) {
     EXPECT_THROW(SignalBus(nullptr, nullptr), ArgumentMissingError);
 }
 
-TEST_F(Buses, AHoldersBagEndsAllThatItSubscribed) {
+TEST_F(SignalBusTest, AHoldersBagEndsAllThatItSubscribed) {
     struct Holder : ISubscriptionHandler {
         Engine::Subscription Subscriptions() const override { return Bag; }
         void SetSubscriptions(Engine::Subscription subscriptions) override { Bag = std::move(subscriptions); }
@@ -167,7 +167,7 @@ TEST_F(Buses, AHoldersBagEndsAllThatItSubscribed) {
             bag.Add(Fixture->Child.Subscribe<Knock>(Fixture->Front.Handler()));
         }
 
-        Buses* Fixture = nullptr;
+        SignalBusTest* Fixture = nullptr;
         Engine::Subscription Bag;
     } holder;
     holder.Fixture = this;

@@ -53,13 +53,13 @@ struct Worker : Component {
     }
 };
 
-struct Tasks : testing::Test {
+struct TaskTest : testing::Test {
     static Worker& NewWorker() { return Global<World>().CreateKeptObject("Worker").AddComponent<Worker>(); }
 
     Testing::TestEngine Game;
 };
 
-TEST_F(Tasks, AWaitOfZeroResumesInTheNextFrameAndAScaledOneStandsStillWithTime) {
+TEST_F(TaskTest, AWaitOfZeroResumesInTheNextFrameAndAScaledOneStandsStillWithTime) {
     int zero = 0;
     int second = 0;
     Worker& worker = NewWorker();
@@ -78,7 +78,7 @@ TEST_F(Tasks, AWaitOfZeroResumesInTheNextFrameAndAScaledOneStandsStillWithTime) 
     EXPECT_EQ(second, 1);
 }
 
-TEST_F(Tasks, StepsFollowScaledTimeAndNeitherAPauseNorAStallIsCaughtUpOn) {
+TEST_F(TaskTest, StepsFollowScaledTimeAndNeitherAPauseNorAStallIsCaughtUpOn) {
     int steps = 0;
     NewWorker().Count(&steps, WaitForPhysicsStep());
     for (const int rate : {30, 60, 144}) {
@@ -97,7 +97,7 @@ TEST_F(Tasks, StepsFollowScaledTimeAndNeitherAPauseNorAStallIsCaughtUpOn) {
     EXPECT_EQ(steps, 6);
 }
 
-TEST_F(Tasks, ATaskIsCancelledWithItsOwnerAndSoIsWhoeverAwaitsIt) {
+TEST_F(TaskTest, ATaskIsCancelledWithItsOwnerAndSoIsWhoeverAwaitsIt) {
     int slept = 0;
     int watched = 0;
     Worker& owner = NewWorker();
@@ -112,7 +112,7 @@ TEST_F(Tasks, ATaskIsCancelledWithItsOwnerAndSoIsWhoeverAwaitsIt) {
     EXPECT_EQ(Global<Scheduler>().TaskCount(), 0);
 }
 
-TEST_F(Tasks, ATaskFinishesAlthoughItsAwaiterWasDestroyed) {
+TEST_F(TaskTest, ATaskFinishesAlthoughItsAwaiterWasDestroyed) {
     int slept = 0;
     int watched = 0;
     Worker& watcher = NewWorker();
@@ -125,7 +125,7 @@ TEST_F(Tasks, ATaskFinishesAlthoughItsAwaiterWasDestroyed) {
     EXPECT_EQ(watched, 0);
 }
 
-TEST_F(Tasks, DeactivationEndsRoutinesButNotTasksAndDisablingEndsNeither) {
+TEST_F(TaskTest, DeactivationEndsRoutinesButNotTasksAndDisablingEndsNeither) {
     int count = 0;
     int slept = 0;
     Worker& worker = NewWorker();
@@ -145,7 +145,7 @@ TEST_F(Tasks, DeactivationEndsRoutinesButNotTasksAndDisablingEndsNeither) {
     EXPECT_EQ(slept, 1);
 }
 
-TEST_F(Tasks, AFailureReachesItsAwaiterOrElseTheLog) {
+TEST_F(TaskTest, AFailureReachesItsAwaiterOrElseTheLog) {
     Worker& worker = NewWorker();
     for (const bool atOnce : {true, false}) {
         int caught = 0;
@@ -160,7 +160,7 @@ TEST_F(Tasks, AFailureReachesItsAwaiterOrElseTheLog) {
     }
 }
 
-TEST_F(Tasks, ACompletionSourceResumesItsAwaitersAtOnceAndOnlyOnce) {
+TEST_F(TaskTest, ACompletionSourceResumesItsAwaitersAtOnceAndOnlyOnce) {
     int watched = 0;
     const CompletionSource first;
     const CompletionSource second;
@@ -173,7 +173,7 @@ TEST_F(Tasks, ACompletionSourceResumesItsAwaitersAtOnceAndOnlyOnce) {
     EXPECT_EQ(watched, 1);
 }
 
-TEST_F(Tasks, AFutureKeepsItsFirstValue) {
+TEST_F(TaskTest, AFutureKeepsItsFirstValue) {
     const Future<int> future;
     future.Complete(1);
     future.Complete(2);
@@ -183,7 +183,7 @@ TEST_F(Tasks, AFutureKeepsItsFirstValue) {
     EXPECT_EQ(value, 1);
 }
 
-TEST_F(Tasks, ACancellationAmongSeveralTasksDoesNotHideAFailure) {
+TEST_F(TaskTest, ACancellationAmongSeveralTasksDoesNotHideAFailure) {
     Worker& doomed = NewWorker();
     int finished = 0;
     WhenAll({doomed.Sleep(1, &finished), NewWorker().Throw(false)});

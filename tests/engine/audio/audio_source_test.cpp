@@ -13,20 +13,20 @@ namespace {
 class AudioSourceTest : public testing::Test {
 protected:
     AudioSource& MakeSource() {
-        _engine.WriteFile("Tone.wav", Testing::ToneWav(1));
-        _engine.Load("objects: [{name: Speaker, AudioSource: {clip: Tone}}]");
-        return _engine.Find<AudioSource>("Speaker");
+        Game.WriteFile("Tone.wav", Testing::ToneWav(1));
+        Game.Load("objects: [{name: Speaker, AudioSource: {clip: Tone}}]");
+        return Game.Find<AudioSource>("Speaker");
     }
 
     int FramesUntilSilent(const AudioSource& source) {
         int frames = 0;
         for (; source.IsPlaying() && frames < 1000; ++frames) {
-            _engine.Frames();
+            Game.Frames();
         }
         return frames;
     }
 
-    Testing::TestEngine _engine;
+    Testing::TestEngine Game;
 };
 
 TEST_F(AudioSourceTest, WithoutADeviceAClipLastsItsLengthOverItsPitchInUnscaledTime) {
@@ -36,9 +36,9 @@ TEST_F(AudioSourceTest, WithoutADeviceAClipLastsItsLengthOverItsPitchInUnscaledT
     EXPECT_EQ(FramesUntilSilent(source), 60);
 
     source.Play();
-    _engine.Frames(19);
+    Game.Frames(19);
     source.Pitch = 2;
-    _engine.Frames();
+    Game.Frames();
     EXPECT_EQ(FramesUntilSilent(source), 20);
 }
 
@@ -46,9 +46,9 @@ TEST_F(AudioSourceTest, ALoopPlaysOutItsRoundWhenReleasedAndStopsWithItsObject) 
     AudioSource& source = MakeSource();
     source.Loop = true;
     source.Play();
-    _engine.Frames(149);
+    Game.Frames(149);
     source.Loop = false;
-    _engine.Frames();
+    Game.Frames();
     EXPECT_EQ(FramesUntilSilent(source), 30);
 
     source.Play();
@@ -73,7 +73,7 @@ TEST_F(AudioSourceTest, AFileThatCannotBePlayedIsAContentErrorThatNamesIt) {
         {"EightBit", patched(34, "\x08")},
     };
     for (const auto& [name, bytes] : files) {
-        _engine.WriteFile(name + ".wav", bytes);
+        Game.WriteFile(name + ".wav", bytes);
         EXPECT_THAT([&] { Global<Content>().Load<AudioClip>(name); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(name + ".wav: ")));
     }

@@ -47,14 +47,14 @@ struct Trap : Component {
     std::vector<Ref<Plan>> Plans;
 };
 
-struct Loading : testing::Test {
+struct ContentTest : testing::Test {
     Testing::TestEngine Game{[](TypeTable& types) {
         types.Add<Trap>();
         types.Add<Plan>();
     }};
 };
 
-TEST_F(Loading, TemplatesTakeArgumentsAndOverridesAndResolveNamesWithinThemselves) {
+TEST_F(ContentTest, TemplatesTakeArgumentsAndOverridesAndResolveNamesWithinThemselves) {
     Game.Write("Base", R"(
 parameters: {size: [1, 1]}
 Trap: {size: $size, speed: 2, other: Part}
@@ -87,7 +87,7 @@ objects:
     EXPECT_EQ(Game.Find("Bare").GetComponent<Trap>(), nullptr);
 }
 
-TEST_F(Loading, SharedRecordsAreOneObjectAndThoseOfASceneGoWithIt) {
+TEST_F(ContentTest, SharedRecordsAreOneObjectAndThoseOfASceneGoWithIt) {
     Game.Write("Ping", "!Plan {steps: 1, next: Pong}");
     Game.Write("Pong", "!Plan {steps: 2, next: Ping}");
     Scene& scene = Game.Load(R"(
@@ -111,7 +111,7 @@ objects:
     EXPECT_FALSE(plans[3]);
 }
 
-TEST_F(Loading, AMistakeIsReportedWithFileLineObjectAndFieldAndLeavesNothing) {
+TEST_F(ContentTest, AMistakeIsReportedWithFileLineObjectAndFieldAndLeavesNothing) {
     Game.Write("Loop", "children: [{template: Loop}]");
     Game.Write("Pointing", "!Plan\ntarget: A");
     const std::vector<std::pair<std::string, std::string>> cases{
@@ -144,7 +144,7 @@ TEST_F(Loading, AMistakeIsReportedWithFileLineObjectAndFieldAndLeavesNothing) {
     }
 }
 
-TEST_F(Loading, RecordsThatNameABrokenOneFailWithItAndLoadOnceItIsMended) {
+TEST_F(ContentTest, RecordsThatNameABrokenOneFailWithItAndLoadOnceItIsMended) {
     Game.Write("Ping", "!Plan {next: Pong, target: [1]}");
     Game.Write("Pong", "!Plan {next: Ping}");
     Content& content = Global<Content>();
@@ -155,7 +155,7 @@ TEST_F(Loading, RecordsThatNameABrokenOneFailWithItAndLoadOnceItIsMended) {
     EXPECT_EQ(content.FindRecord<Plan>("Data/Pong")->Next->Steps, 3);
 }
 
-TEST_F(Loading, AReleaseKeepsWhatTheLatestSceneUsedAndFreesTheRest) {
+TEST_F(ContentTest, AReleaseKeepsWhatTheLatestSceneUsedAndFreesTheRest) {
     const auto speedOf = [](const std::string& scene) { return LoadSceneNow(scene).FindComponent<Trap>()->Speed; };
     Game.Write("First", "objects: [{name: A, Trap: {speed: 1}}]");
     Game.Write("Second", "objects: [{name: A, Trap: }]");

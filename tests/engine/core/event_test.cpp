@@ -14,7 +14,7 @@ struct Listener : Tracked {
     int Sum = 0;
 };
 
-TEST(Ref, DoesNotTakeANewObjectAtADeadOnesAddressForIt) {
+TEST(RefTest, DoesNotTakeANewObjectAtADeadOnesAddressForIt) {
     std::optional<Listener> place(std::in_place);
     const Ref<Listener> old = &*place;
     const Handler<void(int)> oldHandler(&*place, &Listener::Hear);
@@ -29,7 +29,7 @@ TEST(Ref, DoesNotTakeANewObjectAtADeadOnesAddressForIt) {
     EXPECT_EQ(place->Sum, 0);
 }
 
-TEST(Event, RemovesByAnEqualHandlerOrByItsHandle) {
+TEST(EventTest, RemovesByAnEqualHandlerOrByItsHandle) {
     Listener listener;
     Event<int> event;
     event.Add({&listener, &Listener::Hear});
@@ -45,7 +45,7 @@ TEST(Event, RemovesByAnEqualHandlerOrByItsHandle) {
     EXPECT_EQ(listener.Sum, 23);
 }
 
-TEST(Event, SkipsWhatADeliveryEndsAndHoldsBackWhatItAdds) {
+TEST(EventTest, SkipsWhatADeliveryEndsAndHoldsBackWhatItAdds) {
     Listener first;
     Listener removed;
     Listener added;
@@ -66,7 +66,7 @@ TEST(Event, SkipsWhatADeliveryEndsAndHoldsBackWhatItAdds) {
     EXPECT_EQ(added.Sum, 10);
 }
 
-TEST(Event, MayBeDestroyedByItsOwnHandler) {
+TEST(EventTest, MayBeDestroyedByItsOwnHandler) {
     Listener listener;
     auto event = std::make_unique<Event<int>>();
     event->Add({&listener, [&](int) { event.reset(); }});

@@ -43,12 +43,12 @@ struct Lamp : IDisposable {
     Diary& Written;
 };
 
-struct Container : testing::Test {
+struct ContainerTest : testing::Test {
     Globals Running;
     ContainerBuilder Builder;
 };
 
-TEST_F(Container, LifetimesDecideWhoSharesAnInstance) {
+TEST_F(ContainerTest, LifetimesDecideWhoSharesAnInstance) {
     Builder.Register<Quill>(Lifetime::Singleton);
     Builder.Register<Biro>(Lifetime::Scoped);
     Builder.Register<Blotter>(Lifetime::Transient);
@@ -61,7 +61,7 @@ TEST_F(Container, LifetimesDecideWhoSharesAnInstance) {
     EXPECT_NE(&child->Resolve<Blotter>(), &child->Resolve<Blotter>());
 }
 
-TEST_F(Container, FillsReferencesListsOptionalAndGivenParameters) {
+TEST_F(ContainerTest, FillsReferencesListsOptionalAndGivenParameters) {
     Builder.Register<Quill>(Lifetime::Singleton).As<IPen>().AsSelf();
     Builder.Register<Biro>(Lifetime::Singleton).As<IPen>();
     Builder.Register<Desk>(Lifetime::Singleton);
@@ -83,7 +83,7 @@ TEST_F(Container, FillsReferencesListsOptionalAndGivenParameters) {
     EXPECT_NE(child->Resolve<Desk>().Pad, nullptr);
 }
 
-TEST_F(Container, NamesTheTypesOfAMissingRegistrationAndOfACircle) {
+TEST_F(ContainerTest, NamesTheTypesOfAMissingRegistrationAndOfACircle) {
     Builder.Register<Desk>(Lifetime::Singleton);
     Builder.Register<Hen>(Lifetime::Singleton);
     Builder.Register<Egg>(Lifetime::Transient);
@@ -95,7 +95,7 @@ TEST_F(Container, NamesTheTypesOfAMissingRegistrationAndOfACircle) {
                 ThrowsMessage<ResolutionError>(StrEq("IPen is not registered: Desk -> IPen.")));
 }
 
-TEST_F(Container, DisposesWhatItMadeNewestFirstAndNothingThatItWasGiven) {
+TEST_F(ContainerTest, DisposesWhatItMadeNewestFirstAndNothingThatItWasGiven) {
     Diary diary;
     Lamp<3> given(diary);
     Builder.RegisterInstance(diary);
@@ -114,7 +114,7 @@ TEST_F(Container, DisposesWhatItMadeNewestFirstAndNothingThatItWasGiven) {
     EXPECT_THAT(diary, ElementsAre(0, 2, 1));
 }
 
-TEST_F(Container, AListHoldsTheScopedInstanceOfTheContainerThatIsAsked) {
+TEST_F(ContainerTest, AListHoldsTheScopedInstanceOfTheContainerThatIsAsked) {
     Builder.Register<Biro>(Lifetime::Scoped);
     const auto parent = std::move(Builder).Build();
     const auto child = ContainerBuilder().Build(parent.get());

@@ -9,7 +9,7 @@ namespace {
 
 using namespace Engine;
 using testing::HasSubstr;
-using Colliders = PhysicsFixture;
+using ColliderTest = PhysicsFixture;
 
 constexpr float NotANumber = std::numeric_limits<float>::quiet_NaN();
 
@@ -19,7 +19,7 @@ LayerMask Ground() {
     return mask;
 }
 
-TEST_F(Colliders, QueriesSeeTheLatestTransformsAndOnlySolidsOnTheirLayers) {
+TEST_F(ColliderTest, QueriesSeeTheLatestTransformsAndOnlySolidsOnTheirLayers) {
     Load(R"(
 - {template: Runner, position: [0, 2]}
 - {template: Slab}
@@ -47,7 +47,7 @@ TEST_F(Colliders, QueriesSeeTheLatestTransformsAndOnlySolidsOnTheirLayers) {
     EXPECT_THAT(found, testing::ElementsAre(&Game.Find<Collider>("Runner"), &Game.Find<Collider>("Zone")));
 }
 
-TEST_F(Colliders, FollowTheirTransformAndOutliveTheirBody) {
+TEST_F(ColliderTest, FollowTheirTransformAndOutliveTheirBody) {
     Load(R"(
 - name: Holder
   rotation: 90
@@ -66,7 +66,7 @@ TEST_F(Colliders, FollowTheirTransformAndOutliveTheirBody) {
     EXPECT_NEAR(Physics::Raycast({-1, 0}, {0, -1}, 5, Ground()).value().Distance, 1, 1e-5);
 }
 
-TEST_F(Colliders, AbsurdAuthoredValuesFailTheLoad) {
+TEST_F(ColliderTest, AbsurdAuthoredValuesFailTheLoad) {
     const std::pair<const char*, const char*> cases[] = {
         {"BoxCollider: {size: [0, 1]}", "size"},
         {"BoxCollider: {offset: [1e30, 0]}", "offset"},
@@ -81,7 +81,7 @@ TEST_F(Colliders, AbsurdAuthoredValuesFailTheLoad) {
     }
 }
 
-TEST_F(Colliders, AbsurdValuesAtRunTimeAreErrorsThatCanBeRecoveredFrom) {
+TEST_F(ColliderTest, AbsurdValuesAtRunTimeAreErrorsThatCanBeRecoveredFrom) {
     Load("- {template: Runner}\n- {template: Slab}");
     EXPECT_THROW(Body().SetVelocity({NotANumber, 0}), std::invalid_argument);
     EXPECT_THROW(Body().MovePosition({1e30F, 0}), std::invalid_argument);

@@ -7,7 +7,7 @@ using namespace Engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Contacts : public PhysicsFixture {
+class ContactTest : public PhysicsFixture {
 protected:
     /// A weightless runner that has entered a static zone.
     void StartInZone() {
@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(Contacts, OverlapsDoNotDependOnBodyTypes) {
+TEST_F(ContactTest, OverlapsDoNotDependOnBodyTypes) {
     StartInZone();
     for (const bool isKinematic : {true, false, true}) {
         Body().SetKinematic(isKinematic);
@@ -34,7 +34,7 @@ TEST_F(Contacts, OverlapsDoNotDependOnBodyTypes) {
     EXPECT_THAT(Heard(2), IsEmpty());
 }
 
-TEST_F(Contacts, WhatIsSwitchedOffIsSilentAndComparedAgainWhenBack) {
+TEST_F(ContactTest, WhatIsSwitchedOffIsSilentAndComparedAgainWhenBack) {
     StartInZone();
     const std::function<void(bool)> switches[] = {
         [&](bool isOn) { Game.Find<Collider>("Runner").SetEnabled(isOn); },
@@ -57,7 +57,7 @@ TEST_F(Contacts, WhatIsSwitchedOffIsSilentAndComparedAgainWhenBack) {
     EXPECT_THAT(Heard(3, "Zone"), IsEmpty());
 }
 
-TEST_F(Contacts, ComeInAuthoredOrderAndStopOnceAHookSwitchesTheColliderOff) {
+TEST_F(ContactTest, ComeInAuthoredOrderAndStopOnceAHookSwitchesTheColliderOff) {
     Load(R"(
 - {template: Runner, Rigidbody: {gravityScale: 0}}
 - {name: A, position: [0.2, 0], CircleCollider: {isTrigger: true}}
@@ -75,7 +75,7 @@ TEST_F(Contacts, ComeInAuthoredOrderAndStopOnceAHookSwitchesTheColliderOff) {
     EXPECT_THAT(Heard(), ElementsAre("enter C"));
 }
 
-TEST_F(Contacts, ATweenedTriggerHoldsItsOverlapUntilItIsScaledThroughZero) {
+TEST_F(ContactTest, ATweenedTriggerHoldsItsOverlapUntilItIsScaledThroughZero) {
     StartInZone();
     for (int i = 0; i < 60; ++i) {
         Place("Zone").Rotate(7);
@@ -91,7 +91,7 @@ TEST_F(Contacts, ATweenedTriggerHoldsItsOverlapUntilItIsScaledThroughZero) {
     EXPECT_THAT(Probe().Take(), ElementsAre("exit Zone", "enter Zone"));
 }
 
-TEST_F(Contacts, ATriggerFlushUnderTheFloorWaitsUntilItRises) {
+TEST_F(ContactTest, ATriggerFlushUnderTheFloorWaitsUntilItRises) {
     Load(R"(
 - {template: Runner, position: [0, 4]}
 - {template: Slab}
@@ -102,7 +102,7 @@ TEST_F(Contacts, ATriggerFlushUnderTheFloorWaitsUntilItRises) {
     EXPECT_THAT(Heard(), ElementsAre("enter Nib"));
 }
 
-TEST_F(Contacts, ACollisionReachesBothSidesAndTheBodyAboveAChildCollider) {
+TEST_F(ContactTest, ACollisionReachesBothSidesAndTheBodyAboveAChildCollider) {
     Load(R"(
 - {template: Runner, position: [1, 1]}
 - {name: Pad, Rigidbody: {isKinematic: true}, ContactProbe: {}, children: [{template: Slab}]}
@@ -118,7 +118,7 @@ TEST_F(Contacts, ACollisionReachesBothSidesAndTheBodyAboveAChildCollider) {
     EXPECT_THAT(Heard(40), ElementsAre("hit Pad"));
 }
 
-TEST_F(Contacts, ATweenedScaleDoesNotRaiseTheCollisionAgain) {
+TEST_F(ContactTest, ATweenedScaleDoesNotRaiseTheCollisionAgain) {
     Load("- {template: Runner}\n- {template: Slab}");
     EXPECT_THAT(Heard(5), ElementsAre("hit Slab"));
     for (int i = 0; i < 180; ++i) {
@@ -128,7 +128,7 @@ TEST_F(Contacts, ATweenedScaleDoesNotRaiseTheCollisionAgain) {
     }
 }
 
-TEST_F(Contacts, ALayerChangeTakesEffect) {
+TEST_F(ContactTest, ALayerChangeTakesEffect) {
     Load(R"(
 - {template: Runner}
 - {template: Slab, layer: Default}

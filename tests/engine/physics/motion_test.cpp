@@ -8,9 +8,9 @@ namespace Testing {
 namespace {
 
 using namespace Engine;
-using Motion = PhysicsFixture;
+using BodyMotionTest = PhysicsFixture;
 
-TEST_F(Motion, GravityAndImpulsesGoByTheAuthoredMassWhateverTheScale) {
+TEST_F(BodyMotionTest, GravityAndImpulsesGoByTheAuthoredMassWhateverTheScale) {
     Load("- {name: Crate, scale: [3, 5], Rigidbody: {mass: 2}, BoxCollider: {}}");
     Game.Frames(60);
     EXPECT_THAT(Body("Crate").Velocity(), IsNear(0, -9.81, 1e-3));
@@ -23,14 +23,14 @@ TEST_F(Motion, GravityAndImpulsesGoByTheAuthoredMassWhateverTheScale) {
     EXPECT_NEAR(Body("Crate").AngularVelocity(), ToDegrees(1), 0.01);
 }
 
-TEST_F(Motion, AFastFallDoesNotTunnel) {
+TEST_F(BodyMotionTest, AFastFallDoesNotTunnel) {
     Load("- {template: Runner, position: [0, 9]}\n- {template: Slab, position: [0, -0.025], scale: [1, 0.1]}");
     Body().SetVelocity({0, -110});
     Game.Frames(30);
     EXPECT_THAT(Body().Position(), IsNear(0, HalfHeight, 0.01));
 }
 
-TEST_F(Motion, NothingCatchesOnFlushJoints) {
+TEST_F(BodyMotionTest, NothingCatchesOnFlushJoints) {
     Load(R"(
 - {template: Runner}
 - name: Terrain
@@ -69,7 +69,7 @@ TEST_F(Motion, NothingCatchesOnFlushJoints) {
     }
 }
 
-TEST_F(Motion, AFloorPieceDropsOutBetweenFlushWalls) {
+TEST_F(BodyMotionTest, AFloorPieceDropsOutBetweenFlushWalls) {
     for (const char* isFrozen : {"true", "false"}) {
         Game.Relaunch();
         Load(fmt::format(R"(
@@ -97,7 +97,7 @@ TEST_F(Motion, AFloorPieceDropsOutBetweenFlushWalls) {
     }
 }
 
-TEST_F(Motion, ASleeperFallsWhenItsSupportGoes) {
+TEST_F(BodyMotionTest, ASleeperFallsWhenItsSupportGoes) {
     const std::function<void()> removals[] = {
         [&] { Place("Slab").SetPosition(Vec2(9, 0)); },
         [&] { Place("Slab").SetLocalScale(Vec3(0)); },
@@ -118,7 +118,7 @@ TEST_F(Motion, ASleeperFallsWhenItsSupportGoes) {
     }
 }
 
-TEST_F(Motion, AWallPushesHoweverItIsMoved) {
+TEST_F(BodyMotionTest, AWallPushesHoweverItIsMoved) {
     Load(R"(
 - {template: Runner, Rigidbody: {neverSleeps: false}}
 - {template: Slab, scale: [20, 1]}
@@ -143,7 +143,7 @@ TEST_F(Motion, AWallPushesHoweverItIsMoved) {
     expectPushed([&] { body.MovePosition(body.Position() + Vec2(0.2F, 0)); });
 }
 
-TEST_F(Motion, ABridgeTurnedThroughItsTransformLiftsWhatStandsOnIt) {
+TEST_F(BodyMotionTest, ABridgeTurnedThroughItsTransformLiftsWhatStandsOnIt) {
     Load("- {template: Runner, position: [1.5, 0.35]}\n- {name: End, children: [{template: Slab}]}");
     for (int step = 1; step <= 20; ++step) {
         Place("End").Rotate(1.5F);
@@ -154,7 +154,7 @@ TEST_F(Motion, ABridgeTurnedThroughItsTransformLiftsWhatStandsOnIt) {
     EXPECT_THAT(Probe().Take(), testing::ElementsAre("hit Slab"));
 }
 
-TEST_F(Motion, ARiderStaysOnAPlatformThatStartsTurnsAndStops) {
+TEST_F(BodyMotionTest, ARiderStaysOnAPlatformThatStartsTurnsAndStops) {
     Load("- {template: Runner}\n- {template: Slab, Rigidbody: {isKinematic: true}}");
     Game.Frames(10);
     Rigidbody& slab = Body("Slab");
@@ -172,7 +172,7 @@ TEST_F(Motion, ARiderStaysOnAPlatformThatStartsTurnsAndStops) {
     }
 }
 
-TEST_F(Motion, AMirrorSurvivesTurningAndAppliesToChildren) {
+TEST_F(BodyMotionTest, AMirrorSurvivesTurningAndAppliesToChildren) {
     Load(R"(
 - name: Crate
   rotation: [0, 180, 0]
@@ -195,7 +195,7 @@ TEST_F(Motion, AMirrorSurvivesTurningAndAppliesToChildren) {
     EXPECT_THAT(Place("Tip").Position(), IsNear(-1, -2, 1e-3));
 }
 
-TEST_F(Motion, OnlyAnIdleKinematicBodyGoesAlongWithTheBodyAboveIt) {
+TEST_F(BodyMotionTest, OnlyAnIdleKinematicBodyGoesAlongWithTheBodyAboveIt) {
     Load(R"(
 - name: Cart
   children:
@@ -210,7 +210,7 @@ TEST_F(Motion, OnlyAnIdleKinematicBodyGoesAlongWithTheBodyAboveIt) {
     EXPECT_THAT(Body("Free").Position(), IsNear(0, -1, 0.02));
 }
 
-TEST_F(Motion, DrawingInterpolatesButNotAcrossATeleport) {
+TEST_F(BodyMotionTest, DrawingInterpolatesButNotAcrossATeleport) {
     Game.FramesPerSecond = 240;
     Load("- {name: Dot, Rigidbody: {gravityScale: 0}}");
     const auto drawnX = [&] { return Place("Dot").DrawnMatrix()[3].x; };
@@ -227,7 +227,7 @@ TEST_F(Motion, DrawingInterpolatesButNotAcrossATeleport) {
     EXPECT_EQ(drawnX(), -5);
 }
 
-class Pendulum : public PhysicsFixture {
+class HingeTest : public PhysicsFixture {
 protected:
     HingeJoint& Hang(float tilt) {
         Load(fmt::format(R"(
@@ -245,7 +245,7 @@ protected:
     }
 };
 
-TEST_F(Pendulum, AMotorReachesEachLimitExactlyAndOnTime) {
+TEST_F(HingeTest, AMotorReachesEachLimitExactlyAndOnTime) {
     HingeJoint& hinge = Hang(0);
     hinge.SetLimits(HingeLimits{-50, 50});
     int dueSteps = 30;
@@ -260,7 +260,7 @@ TEST_F(Pendulum, AMotorReachesEachLimitExactlyAndOnTime) {
     }
 }
 
-TEST_F(Pendulum, LetLooseItSwingsToTheOtherSideInHalfAPeriod) {
+TEST_F(HingeTest, LetLooseItSwingsToTheOtherSideInHalfAPeriod) {
     HingeJoint& hinge = Hang(30);
     Place("Rope").SetPosition(Vec2(-2, 4));
     Game.Frames(106);

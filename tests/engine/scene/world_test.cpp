@@ -103,7 +103,7 @@ struct BusyScope : NamingScope {
     Ref<GameObject> Activated;
 };
 
-struct Scenes : testing::Test {
+struct WorldTest : testing::Test {
     Testing::TestEngine Game{[](TypeTable& types) {
         types.Add<NamingScope>();
         types.Add<Reader>();
@@ -113,7 +113,7 @@ struct Scenes : testing::Test {
     }};
 };
 
-TEST_F(Scenes, ALoadBuildsWakesEnablesAnnouncesAndStartsInThatOrderAndAnUnloadEndsTheScopeLast) {
+TEST_F(WorldTest, ALoadBuildsWakesEnablesAnnouncesAndStartsInThatOrderAndAnUnloadEndsTheScopeLast) {
     const Tracked listener;
     Global<World>().OnSceneLoaded.Add({&listener, [](Scene&) { Note("loaded"); }});
     const Ref<Scene> scene = &Game.Load(R"(
@@ -133,7 +133,7 @@ objects:
     EXPECT_FALSE(scene);
 }
 
-TEST_F(Scenes, AnUpdateMayDisableDestroyCreateAndThrow) {
+TEST_F(WorldTest, AnUpdateMayDisableDestroyCreateAndThrow) {
     Game.Load("objects: [{name: A, Probe: }, {name: B, Probe: }, {name: C, Probe: , children: [{name: D}]}]");
     const Ref<GameObject> doomed = &Game.Find("C");
     Game.Find<Probe>("A").NextUpdate = [&] {
@@ -157,7 +157,7 @@ TEST_F(Scenes, AnUpdateMayDisableDestroyCreateAndThrow) {
     EXPECT_THAT(TakeNotes(), ElementsAre("B enable", "New start", "A update", "B update", "New update"));
 }
 
-TEST_F(Scenes, TheNearestScopeInjectsBeforeAnythingWakes) {
+TEST_F(WorldTest, TheNearestScopeInjectsBeforeAnythingWakes) {
     Game.Write("Thing", "Reader:");
     Game.Load("objects: [{name: Root, NamingScope: }]");
     Game.Load("objects: [{name: Unscoped, Reader: }]");
@@ -179,7 +179,7 @@ objects:
               "Root");
 }
 
-TEST_F(Scenes, WhatAnObjectMakesGoesWithItsSceneUnlessItIsKept) {
+TEST_F(WorldTest, WhatAnObjectMakesGoesWithItsSceneUnlessItIsKept) {
     Game.Write("Thing", "Probe:");
     Scene& scene = Game.Load("objects: [{name: Maker, Probe: }]");
     const Prefab<> thing("Thing");
@@ -196,7 +196,7 @@ TEST_F(Scenes, WhatAnObjectMakesGoesWithItsSceneUnlessItIsKept) {
     EXPECT_TRUE(kept->Require<Probe>().IsLive());
 }
 
-TEST_F(Scenes, AFailedInjectionFailsTheLoadAndLeavesNothing) {
+TEST_F(WorldTest, AFailedInjectionFailsTheLoadAndLeavesNothing) {
     EXPECT_THAT([&] { Game.Load("objects: [{name: A, LifetimeScope: , Probe: }, {name: B, Reader: }]"); },
                 ThrowsMessage<ResolutionError>(HasSubstr("Reader of 'B': Label is not registered")));
     Game.Frames();
@@ -204,7 +204,7 @@ TEST_F(Scenes, AFailedInjectionFailsTheLoadAndLeavesNothing) {
     EXPECT_THAT(TakeNotes(), IsEmpty());
 }
 
-TEST_F(Scenes, HalfTurnsMirrorChildrenAndWorldPlacementCanBeSetUnderThem) {
+TEST_F(WorldTest, HalfTurnsMirrorChildrenAndWorldPlacementCanBeSetUnderThem) {
     Game.Load(R"(
 objects:
   - {name: Body, position: [1, 1], scale: [2, 2], rotation: [180, 180, 0], children: [{name: Hand, position: [1, 0.5]}]}
@@ -218,7 +218,7 @@ objects:
     EXPECT_LT(glm::distance(hand.Position(), Vec3(4, 5, 0)), 1e-5);
 }
 
-TEST_F(Scenes, AScopeOutlastsItsUsersInOtherScenesThatGoInTheSameFrame) {
+TEST_F(WorldTest, AScopeOutlastsItsUsersInOtherScenesThatGoInTheSameFrame) {
     Scene& root = Game.Load("objects: [{name: Root, NamingScope: {clerk: true}}]");
     Scene& level = Game.Load("objects: [{name: A, Mourner: }]");
     TakeNotes();
@@ -232,7 +232,7 @@ TEST_F(Scenes, AScopeOutlastsItsUsersInOtherScenesThatGoInTheSameFrame) {
     EXPECT_THAT(Global<World>().Scenes(), IsEmpty());
 }
 
-TEST_F(Scenes, ARemovedScopeTicksNoMore) {
+TEST_F(WorldTest, ARemovedScopeTicksNoMore) {
     Game.Load("objects: [{name: Root, NamingScope: {clerk: true}}]");
     TakeNotes();
     Game.Find<NamingScope>("Root").Remove();
@@ -240,18 +240,18 @@ TEST_F(Scenes, ARemovedScopeTicksNoMore) {
     EXPECT_THAT(TakeNotes(), ElementsAre("Root tick", "Root dispose"));
 }
 
-TEST_F(Scenes, WhatAScopeMadeDuringALoadThatFailsEndsBeforeItsServices) {
+TEST_F(WorldTest, WhatAScopeMadeDuringALoadThatFailsEndsBeforeItsServices) {
     EXPECT_THROW(Game.Load("objects: [{name: Root, BusyScope: {activates: ~}}]"), std::logic_error);
     EXPECT_THAT(TakeNotes(), ElementsAre("mourns Root", "mourns Root"));
     EXPECT_EQ(Global<World>().FindComponent<Mourner>(), nullptr);
 }
 
-TEST_F(Scenes, AnObjectActivatedDuringItsLoadIsStillInjectedBeforeItWakes) {
+TEST_F(WorldTest, AnObjectActivatedDuringItsLoadIsStillInjectedBeforeItWakes) {
     Game.Load("objects: [{name: Root, BusyScope: {activates: Late}}, {name: Late, active: false, Reader: }]");
     EXPECT_EQ(Game.Find<Reader>("Late").SeenAtWake, "Root");
 }
 
-TEST_F(Scenes, AListenerThatThrowsKeepsNoOtherFromHearingOfALoad) {
+TEST_F(WorldTest, AListenerThatThrowsKeepsNoOtherFromHearingOfALoad) {
     const Tracked listener;
     Global<World>().OnSceneLoaded.Add({&listener, [](Scene&) { throw std::runtime_error("broken"); }});
     Global<World>().OnSceneLoaded.Add({&listener, [](Scene&) { Note("loaded"); }});

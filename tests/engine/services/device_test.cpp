@@ -9,7 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(Device, KeepsItsIdentifierAcrossLaunchesAndSharesItWithNoOther) {
+TEST(DeviceTest, KeepsItsIdentifierAcrossLaunchesAndSharesItWithNoOther) {
     std::string identifier;
     {
         Testing::TestEngine engine;
@@ -22,7 +22,7 @@ TEST(Device, KeepsItsIdentifierAcrossLaunchesAndSharesItWithNoOther) {
     EXPECT_NE(Global<Device>().UniqueIdentifier(), identifier);
 }
 
-TEST(Device, AnnouncesEachChangeOnceEvenPastAFailingHandler) {
+TEST(DeviceTest, AnnouncesEachChangeOnceEvenPastAFailingHandler) {
     Tracked listener;
     std::vector<std::string> heard;
     Testing::TestEngine engine;

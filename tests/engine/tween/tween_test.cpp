@@ -13,14 +13,14 @@ Task Watch(Tween tween, bool* isReleased) {
     *isReleased = true;
 }
 
-struct Tweening : testing::Test {
+struct TweenTest : testing::Test {
     float X() const { return Thing.Position().x; }
 
     Testing::TestEngine Game;
     Transform& Thing = Global<World>().CreateKeptObject("Thing").GetTransform();
 };
 
-TEST_F(Tweening, LoopsRestartTurnBackOrAddUp) {
+TEST_F(TweenTest, LoopsRestartTurnBackOrAddUp) {
     struct Case {
         TweenLoopType Type;
         float InSecondPass;
@@ -41,7 +41,7 @@ TEST_F(Tweening, LoopsRestartTurnBackOrAddUp) {
     }
 }
 
-TEST_F(Tweening, ASequencePlaysItsStepsInTurnAndBackwardsInAYoyo) {
+TEST_F(TweenTest, ASequencePlaysItsStepsInTurnAndBackwardsInAYoyo) {
     Sequence(Thing)
         .Append(Tweens::Move(Thing, {2, 0, 0}, 1).SetEase(Ease::Linear))
         .AppendInterval(1)
@@ -55,7 +55,7 @@ TEST_F(Tweening, ASequencePlaysItsStepsInTurnAndBackwardsInAYoyo) {
     }
 }
 
-TEST_F(Tweening, OnlyUnscaledTweensRunWhileTimeStandsStill) {
+TEST_F(TweenTest, OnlyUnscaledTweensRunWhileTimeStandsStill) {
     Time::SetScale(0);
     Tweens::Move(Thing, {1, 0, 0}, 0.5F);
     Tweens::Scale(Thing, Vec3(2), 0.5F).SetEase(Ease::OutBack).SetUnscaled();
@@ -66,7 +66,7 @@ TEST_F(Tweening, OnlyUnscaledTweensRunWhileTimeStandsStill) {
     EXPECT_EQ(X(), 0);
 }
 
-TEST_F(Tweening, RotationTakesTheShortWayUnlessItIsAdded) {
+TEST_F(TweenTest, RotationTakesTheShortWayUnlessItIsAdded) {
     Thing.SetEulerAngles({0, 0, 10});
     Tweens::RotateTo(Thing, {0, 0, 270}, 1).SetEase(Ease::Linear);
     Game.Run(0.5);
@@ -77,7 +77,7 @@ TEST_F(Tweening, RotationTakesTheShortWayUnlessItIsAdded) {
     EXPECT_NEAR(Thing.EulerAngles().z, 110, 0.01);
 }
 
-TEST_F(Tweening, ShakesAndPunchesLeaveNothingBehindEvenWhenTheyOverlapOrAreKilled) {
+TEST_F(TweenTest, ShakesAndPunchesLeaveNothingBehindEvenWhenTheyOverlapOrAreKilled) {
     Tweens::ShakePosition(Thing, {.Seconds = 0.5F, .Strength = 1});
     Game.Run(0.1);
     EXPECT_GT(glm::length(Thing.Position()), 0.1);
@@ -92,7 +92,7 @@ TEST_F(Tweening, ShakesAndPunchesLeaveNothingBehindEvenWhenTheyOverlapOrAreKille
     EXPECT_NEAR(Thing.LocalScale().x, 1, 1e-5);
 }
 
-TEST_F(Tweening, ATweenEndsWithItsTargetAndReleasesItsAwaiterWithoutCompleting) {
+TEST_F(TweenTest, ATweenEndsWithItsTargetAndReleasesItsAwaiterWithoutCompleting) {
     GameObject& doomed = Global<World>().CreateKeptObject("Doomed");
     const Tween tween = Tweens::Move(doomed.GetTransform(), {1, 0, 0}, 1).OnComplete([] { FAIL(); });
     bool isReleased = false;
@@ -105,7 +105,7 @@ TEST_F(Tweening, ATweenEndsWithItsTargetAndReleasesItsAwaiterWithoutCompleting) 
     EXPECT_EQ(Global<TweenPlayer>().Count(), 0);
 }
 
-TEST_F(Tweening, ATweenThatThrowsIsReportedOnceAndReleasesItsAwaiter) {
+TEST_F(TweenTest, ATweenThatThrowsIsReportedOnceAndReleasesItsAwaiter) {
     bool isReleased = false;
     Watch(Tweens::Number(Thing, 0, 1, 1, [](float) { throw std::runtime_error("broken"); }), &isReleased);
     Game.Frames(3);

@@ -29,11 +29,11 @@ protected:
 
     SpeakerOutputTest() {
         Provide<IAudioOutput>(std::make_shared<SpeakerOutput>(_opening.get_future()));
-        _engine.WriteFile("Tone.wav", Testing::ToneWav(1));
-        _engine.Write("ToneGroup", "!AudioMixerGroup {volumeParameter: ToneVolume}");
-        _engine.Write("ToneMixer", "!AudioMixer {groups: [ToneGroup]}");
-        _engine.Load("objects: [{name: Speaker, position: [8, 0], AudioSource: {clip: Tone, outputGroup: ToneGroup}}]");
-        _source = &_engine.Find<AudioSource>("Speaker");
+        Game.WriteFile("Tone.wav", Testing::ToneWav(1));
+        Game.Write("ToneGroup", "!AudioMixerGroup {volumeParameter: ToneVolume}");
+        Game.Write("ToneMixer", "!AudioMixer {groups: [ToneGroup]}");
+        Game.Load("objects: [{name: Speaker, position: [8, 0], AudioSource: {clip: Tone, outputGroup: ToneGroup}}]");
+        _source = &Game.Find<AudioSource>("Speaker");
     }
 
     void OpenDevice() {
@@ -46,7 +46,7 @@ protected:
         Heard heard;
         std::array<float, 2 * SampleRate / 60> samples{};
         for (int frame = 0; frame < seconds * 60; ++frame) {
-            _engine.Frames();
+            Game.Frames();
             _device->Render(samples);
             for (std::size_t i = 0; i < samples.size(); i += 2) {
                 heard.LeftPeak = std::max(heard.LeftPeak, std::abs(samples[i]));
@@ -62,7 +62,7 @@ protected:
         return Listen(1.25);
     }
 
-    Testing::TestEngine _engine;
+    Testing::TestEngine Game;
     std::promise<std::unique_ptr<OpenAlContext>> _opening;
     OpenAlContext* _device = nullptr;
     AudioSource* _source = nullptr;
@@ -113,7 +113,7 @@ TEST_F(SpeakerOutputTest, OnlyASpatialSourceIsHeardFromItsSide) {
 
 TEST_F(SpeakerOutputTest, ADeviceThatOpensLateTakesOverWhereTheClipHasGot) {
     _source->Play();
-    _engine.Run(0.75);
+    Game.Run(0.75);
     EXPECT_TRUE(_source->IsPlaying());
 
     OpenDevice();
@@ -123,13 +123,13 @@ TEST_F(SpeakerOutputTest, ADeviceThatOpensLateTakesOverWhereTheClipHasGot) {
 TEST_F(SpeakerOutputTest, WithoutADeviceItWarnsOnceAndKeepsTime) {
     _opening.set_value(nullptr);
     _source->Play();
-    _engine.Run(0.9);
+    Game.Run(0.9);
     EXPECT_TRUE(_source->IsPlaying());
-    _engine.Run(0.2);
+    Game.Run(0.2);
     EXPECT_FALSE(_source->IsPlaying());
 
     _source->Play();
-    EXPECT_EQ(_engine.Log.Count("warning: No sound device"), 1);
+    EXPECT_EQ(Game.Log.Count("warning: No sound device"), 1);
 }
 
 } // namespace
