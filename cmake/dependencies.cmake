@@ -1,0 +1,13 @@
+# The libraries of the programs; scripts/packages.txt names their Debian packages.
+find_package(box2d REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(CURL 7.87 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(OpenAL REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(SDL2_image REQUIRED)
+find_package(SDL2_ttf REQUIRED)
+find_package(Threads REQUIRED)
+find_package(yaml-cpp REQUIRED)
