@@ -25,6 +25,7 @@ public:
     explicit GameObject(std::string name);
 
     const std::string& Name() const override { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string_view tag) { _tag = tag; }
     bool HasTag(std::string_view tag) const { return _tag == tag; }
