@@ -4,9 +4,9 @@
 
 namespace Quillane {
 
-void CrashlyticsTester::ThrowExceptionEvery60Updates() {
-    if (--_updatesBeforeException < 0) {
-        _updatesBeforeException = 60;
+void CrashlyticsTester::throwExceptionEvery60Updates() {
+    if (--updatesBeforeException < 0) {
+        updatesBeforeException = 60;
         throw std::runtime_error("test exception please ignore");
     }
 }

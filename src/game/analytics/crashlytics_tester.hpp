@@ -7,11 +7,11 @@ namespace Quillane {
 /// Put it on an object to try the crash reporter: it throws in its first frame, and then in every 61st.
 class CrashlyticsTester final : public Engine::Component {
 private:
-    void Start() override { _updatesBeforeException = 0; }
-    void Update() override { ThrowExceptionEvery60Updates(); }
-    void ThrowExceptionEvery60Updates();
+    void Start() override { updatesBeforeException = 0; }
+    void Update() override { throwExceptionEvery60Updates(); }
+    void throwExceptionEvery60Updates();
 
-    int _updatesBeforeException = 0;
+    int updatesBeforeException = 0;
 };
 
 } // namespace Quillane

@@ -16,11 +16,16 @@ struct LiveReviewManager {
     Engine::Ref<InAppReviewManager> Manager;
 };
 
+/// Keeps nothing that a mail address gives a meaning to, so a text cannot add a recipient or a header.
+std::string MyEscapeURL(std::string_view text) {
+    return Engine::EscapeUrl(text);
+}
+
 void OpenFeedbackMail(int rating) {
     const std::string body = fmt::format("I rated the game {0} stars and wanted to provide some feedback...", rating);
     const std::string url =
         fmt::format("mailto:{}?subject={}&body={}", Engine::ServiceSettings::Current().FeedbackAddress,
-                    Engine::EscapeUrl("Feedback for Quillane"), Engine::EscapeUrl(body));
+                    MyEscapeURL("Feedback for Quillane"), MyEscapeURL(body));
     if (!Engine::Global<Engine::Device>().OpenUrl(url)) {
         Engine::Log::Warning("[InAppReviewManager] The feedback mail could not be opened.");
     }
@@ -97,7 +102,7 @@ Engine::Routine InAppReviewManager::LaunchRoutine(std::function<void()> onFlowFi
 }
 
 void InAppReviewManager::HandleRatingResult(int rating) {
-    if (rating > 3) {
+    if (rating >= FewestStarsForReview) {
         Engine::Log::Info(fmt::format("[InAppReviewManager] Rated {} stars. Starting the in-app review.", rating));
         ShowReviewPopup();
     } else {

@@ -12,6 +12,8 @@ namespace Quillane::Core::Monetization {
 /// the whole run.
 class InAppReviewManager final : public Engine::Component {
 public:
+    static constexpr int FewestStarsForReview = 4;
+
     /// Missing while no scene has brought one.
     static Engine::Ref<InAppReviewManager> Instance();
 
@@ -20,7 +22,7 @@ public:
     /// `onFlowFinished` may be empty. It runs exactly once: after the flow, or at once when none could be launched. Its
     /// caller may be gone by then, so it should capture `Ref`s and not `this`.
     void ShowReviewPopup(std::function<void()> onFlowFinished = nullptr);
-    /// `rating` is in stars: above 3 leads to the review, anything else to the mail.
+    /// `rating` is in stars: enough of them lead to the review, fewer to the mail.
     void HandleRatingResult(int rating);
 
 private:

@@ -1,27 +1,24 @@
 #include "game/monetization/ads_config_so.hpp"
 
 #include "engine/content/fields.hpp"
-#include "engine/services/device.hpp"
 
 namespace Quillane {
 
-void PlatformText::Describe(Engine::Fields& fields) {
-    fields("android", Android);
-    fields("ios", IOS);
-}
-
-const std::string& PlatformText::ForRunningPlatform() const {
-    return Engine::Global<Engine::Device>().RunningPlatform() == Engine::RuntimePlatform::Android ? Android : IOS;
-}
-
 void AdsConfigSO::Describe(Engine::Fields& fields) {
-    fields("appOpenAdUnitId", AppOpenAdUnitId);
-    fields("admobInterstitialAdUnitId", AdmobInterstitialAdUnitId);
-    fields("appKey", AppKey);
-    fields("rewardedAdUnitId", RewardedAdUnitId);
-    fields("interstitialAdUnitId", InterstitialAdUnitId);
-    fields("bannerAdUnitId", BannerAdUnitId);
-    fields("maxSdkKey", MaxSdkKey);
+    fields("appOpenAdUnitId_Android", AppOpenAdUnitId_Android);
+    fields("appOpenAdUnitId_iOS", AppOpenAdUnitId_iOS);
+    fields("admob_InterstitialAdUnitId_Android", Admob_InterstitialAdUnitId_Android);
+    fields("admob_InterstitialAdUnitId_iOS", Admob_InterstitialAdUnitId_iOS);
+    fields("androidAppKey", AndroidAppKey);
+    fields("iosAppKey", IOSAppKey);
+    fields("rewardedAdUnitId_Android", RewardedAdUnitId_Android);
+    fields("rewardedAdUnitId_iOS", RewardedAdUnitId_iOS);
+    fields("interstitialAdUnitId_Android", InterstitialAdUnitId_Android);
+    fields("interstitialAdUnitId_iOS", InterstitialAdUnitId_iOS);
+    fields("bannerAdUnitId_Android", BannerAdUnitId_Android);
+    fields("bannerAdUnitId_iOS", BannerAdUnitId_iOS);
+    fields("maxSdkKey_Android", MaxSdkKey_Android);
+    fields("maxSdkKey_iOS", MaxSdkKey_iOS);
 }
 
 } // namespace Quillane

@@ -6,28 +6,25 @@
 
 namespace Quillane {
 
-/// One id or key for each store.
-struct PlatformText {
-    void Describe(Engine::Fields& fields);
-    /// `Android` there, and `IOS` on every other platform.
-    const std::string& ForRunningPlatform() const;
-
-    std::string Android;
-    std::string IOS;
-};
-
 /// The ids and keys of the ad networks. The game reads the rewarded and the interstitial unit ids only.
 class AdsConfigSO final : public Engine::Record {
 public:
     void Describe(Engine::Fields& fields) override;
 
-    PlatformText AppOpenAdUnitId;
-    PlatformText AdmobInterstitialAdUnitId;
-    PlatformText AppKey;
-    PlatformText RewardedAdUnitId;
-    PlatformText InterstitialAdUnitId;
-    PlatformText BannerAdUnitId;
-    PlatformText MaxSdkKey;
+    std::string AppOpenAdUnitId_Android;
+    std::string AppOpenAdUnitId_iOS;
+    std::string Admob_InterstitialAdUnitId_Android;
+    std::string Admob_InterstitialAdUnitId_iOS;
+    std::string AndroidAppKey;
+    std::string IOSAppKey;
+    std::string RewardedAdUnitId_Android;
+    std::string RewardedAdUnitId_iOS;
+    std::string InterstitialAdUnitId_Android;
+    std::string InterstitialAdUnitId_iOS;
+    std::string BannerAdUnitId_Android;
+    std::string BannerAdUnitId_iOS;
+    std::string MaxSdkKey_Android;
+    std::string MaxSdkKey_iOS;
 };
 
 } // namespace Quillane

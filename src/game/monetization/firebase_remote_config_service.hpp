@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/event.hpp"
 #include "engine/di/entry_points.hpp"
 #include "game/monetization/i_remote_config_service.hpp"
 
@@ -11,8 +10,6 @@ class FirebaseRemoteConfigService final : public Engine::Tracked,
                                           public IRemoteConfigService,
                                           public Engine::IInitializable {
 public:
-    Engine::Event<> OnFetchAndActivateSuccess;
-
     void Initialize() override { SetUp(); }
     std::string GetValue(const std::string& key) const override;
     Engine::Task FetchDataAsync() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/task.hpp"
+#include "engine/core/event.hpp"
 
 #include <string>
 
@@ -9,6 +10,8 @@ namespace Quillane::Core::Monetization {
 class IRemoteConfigService {
 public:
     virtual ~IRemoteConfigService() = default;
+
+    Engine::Event<> OnFetchAndActivateSuccess;
 
     /// Empty when there is neither a value nor a default.
     virtual std::string GetValue(const std::string& key) const = 0;

@@ -13,19 +13,24 @@ using Engine::Global;
 using Engine::IAdMediation;
 using Self = MaxMediationAdsService;
 
-constexpr std::string_view LogPrefix = "[Ads][MaxMediationAdsService]";
+constexpr std::string_view LOG_PREFIX = "[Ads][MaxMediationAdsService]";
 
 // Sent as they stand: nothing is retried or measured.
-constexpr int DefaultRetryCount = 2;
-constexpr int DefaultResponseTime = 300;
+constexpr int DEFAULT_RETRY_COUNT = 2;
+constexpr int DEFAULT_RESPONSE_TIME = 300;
+
+/// Every platform but Android takes the second of the two.
+const std::string& ForRunningPlatform(const std::string& android, const std::string& ios) {
+    return Global<Device>().RunningPlatform() == Engine::RuntimePlatform::Android ? android : ios;
+}
 
 template <class RequestEvent>
 void TrackRequest(Core::Analytics::IAnalyticsService& analytics, const std::string& adUnitId) {
     analytics.Track<RequestEvent>([&](FullAdsRequestEvent& event) {
         const auto scene = Core::SceneManagement::SceneLoader::CurrentlyLoadedScene();
         event.Connection = NameOf(Global<Device>().Reachability());
-        event.RetryCount = DefaultRetryCount;
-        event.ResponseTime = DefaultResponseTime;
+        event.RetryCount = DEFAULT_RETRY_COUNT;
+        event.ResponseTime = DEFAULT_RESPONSE_TIME;
         event.Level = scene ? scene->Name() : "unknown";
         event.EventId = adUnitId;
     });
@@ -38,11 +43,11 @@ void MaxMediationAdsService::Initialize() {
         return;
     }
     if (!Global<Device>().IsOnline()) {
-        Log::Warning(fmt::format("{}: No internet connection. Initialization will be postponed.", LogPrefix));
+        Log::Warning(fmt::format("{}: No internet connection. Initialization will be postponed.", LOG_PREFIX));
         return;
     }
     _isInitializing = true;
-    Log::Info(fmt::format("{}: Initializing with the mediation SDK...", LogPrefix));
+    Log::Info(fmt::format("{}: Initializing with the mediation SDK...", LOG_PREFIX));
     IAdMediation& mediation = Global<IAdMediation>();
     mediation.SetUserId(Global<Device>().UniqueIdentifier());
     mediation.Initialize();
@@ -51,7 +56,7 @@ void MaxMediationAdsService::Initialize() {
 
 void MaxMediationAdsService::Dispose() {
     _subscriptions.Dispose();
-    Log::Info(fmt::format("{} Unsubscribed from all ad events.", LogPrefix));
+    Log::Info(fmt::format("{} Unsubscribed from all ad events.", LOG_PREFIX));
 }
 
 void MaxMediationAdsService::ShowInterstitialAd(const std::function<void()>& onAdClosed) {
@@ -68,7 +73,7 @@ void MaxMediationAdsService::ShowRewardedAd(const std::function<void(bool)>& onA
 }
 
 void MaxMediationAdsService::OnSdkInitializationCompleted() {
-    Log::Info(fmt::format("{} The mediation SDK initialized successfully.", LogPrefix));
+    Log::Info(fmt::format("{} The mediation SDK initialized successfully.", LOG_PREFIX));
     _isInitialized = true;
     _isInitializing = false;
     EnableAds();
@@ -80,34 +85,35 @@ void MaxMediationAdsService::EnableAds() {
     _subscriptions.Add(mediation.Rewarded.LoadFailed.Add({this, &Self::OnRewardedLoadFailed}));
     _subscriptions.Add(mediation.Interstitial.Loaded.Add({this, &Self::OnInterstitialLoaded}));
     _subscriptions.Add(mediation.Interstitial.LoadFailed.Add({this, &Self::OnInterstitialLoadFailed}));
-    Log::Info(fmt::format("{} Subscribed to all ad events.", LogPrefix));
+    Log::Info(fmt::format("{} Subscribed to all ad events.", LOG_PREFIX));
 
     _isRewardedLoading = true;
-    mediation.LoadRewarded(_config.RewardedAdUnitId.ForRunningPlatform());
+    mediation.LoadRewarded(ForRunningPlatform(_config.RewardedAdUnitId_Android, _config.RewardedAdUnitId_iOS));
     _isInterstitialLoading = true;
-    mediation.LoadInterstitial(_config.InterstitialAdUnitId.ForRunningPlatform());
+    mediation.LoadInterstitial(
+        ForRunningPlatform(_config.InterstitialAdUnitId_Android, _config.InterstitialAdUnitId_iOS));
 }
 
 void MaxMediationAdsService::OnRewardedLoaded(const std::string& /*adUnitId*/, const Engine::AdInfo& adInfo) {
-    Log::Info(fmt::format("{0}[RewardedAd] Rewarded Video loaded with AdInfo: {1}", LogPrefix, adInfo.ToString()));
+    Log::Info(fmt::format("{0}[RewardedAd] Rewarded Video loaded with AdInfo: {1}", LOG_PREFIX, adInfo.ToString()));
     _isRewardedLoading = false;
     OnRewardedAdReady.Raise();
 }
 
 void MaxMediationAdsService::OnRewardedLoadFailed(const std::string& /*adUnitId*/, const std::string& error) {
-    Log::Error(fmt::format("{0}[RewardedAd] Rewarded Video load failed with error: {1}", LogPrefix, error));
+    Log::Error(fmt::format("{0}[RewardedAd] Rewarded Video load failed with error: {1}", LOG_PREFIX, error));
     _isRewardedLoading = false;
 }
 
 void MaxMediationAdsService::OnInterstitialLoaded(const std::string& /*adUnitId*/, const Engine::AdInfo& adInfo) {
-    Log::Info(fmt::format("{0}[Interstitial] Interstitial loaded with AdInfo: {1}", LogPrefix, adInfo.ToString()));
+    Log::Info(fmt::format("{0}[Interstitial] Interstitial loaded with AdInfo: {1}", LOG_PREFIX, adInfo.ToString()));
     _isInterstitialLoading = false;
     TrackRequest<FullAdsRequestSuccessEvent>(_analyticsService, adInfo.AdUnitId);
     OnInterstitialAdReady.Raise();
 }
 
 void MaxMediationAdsService::OnInterstitialLoadFailed(const std::string& adUnitId, const std::string& error) {
-    Log::Error(fmt::format("{0}[Interstitial] Interstitial load failed with error: {1}", LogPrefix, error));
+    Log::Error(fmt::format("{0}[Interstitial] Interstitial load failed with error: {1}", LOG_PREFIX, error));
     _isInterstitialLoading = false;
     TrackRequest<FullAdsRequestFailEvent>(_analyticsService, adUnitId);
 }

@@ -1,7 +1,6 @@
 #include "game/monetization/remote_config_manager.hpp"
 
 #include "engine/core/type_name.hpp"
-#include "game/monetization/firebase_remote_config_service.hpp"
 #include "game/utils/log.hpp"
 
 namespace Quillane::Core::Monetization {
@@ -9,9 +8,7 @@ namespace Quillane::Core::Monetization {
 RemoteConfigManager::RemoteConfigManager(IRemoteConfigService& remoteConfigService, const RemoteConfigList& allConfigs)
     : _remoteConfigService(remoteConfigService), _allConfigs(allConfigs) {
     std::erase(_allConfigs, nullptr);
-    if (auto* service = dynamic_cast<FirebaseRemoteConfigService*>(&remoteConfigService)) {
-        service->OnFetchAndActivateSuccess.Add({this, &RemoteConfigManager::UpdateAllConfigs});
-    }
+    remoteConfigService.OnFetchAndActivateSuccess.Add({this, &RemoteConfigManager::UpdateAllConfigs});
     UpdateAllConfigs();
 }
 

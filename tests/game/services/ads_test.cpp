@@ -39,7 +39,7 @@ TEST_F(Ads, StartLateAfterAnOfflineLaunchAndOnlyOnce) {
 }
 
 TEST_F(Ads, OfTwoFailedLoadsOnlyTheInterstitialIsTracked) {
-    Game.Write("AdsConfig", "!AdsConfigSO {interstitialAdUnitId: {ios: unit}}");
+    Game.Write("AdsConfig", "!AdsConfigSO {interstitialAdUnitId_iOS: unit}");
     Launch();
     Device().SetOnline(false);
     Game.Frames(10);

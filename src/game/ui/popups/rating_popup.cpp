@@ -10,9 +10,8 @@
 namespace Quillane::UI::Popups {
 namespace {
 
+using Core::Monetization::InAppReviewManager;
 namespace Keys = GameConstants::SaveKeys;
-
-constexpr int FewestStarsForReview = 4;
 
 /// Runs when the popup is long gone.
 void OnReviewFinished() {
@@ -22,11 +21,11 @@ void OnReviewFinished() {
 }
 
 void HandIn(int rating) {
-    const auto reviews = Core::Monetization::InAppReviewManager::Instance();
+    const auto reviews = InAppReviewManager::Instance();
     if (!reviews) {
         return;
     }
-    if (rating >= FewestStarsForReview) {
+    if (rating >= InAppReviewManager::FewestStarsForReview) {
         reviews->ShowReviewPopup(OnReviewFinished);
     } else {
         reviews->HandleRatingResult(rating);
