@@ -1,5 +1,6 @@
 #include "game/audio/audio_service.hpp"
 
+#include "engine/async/wait.hpp"
 #include "engine/core/random.hpp"
 #include "engine/scene/world.hpp"
 
@@ -15,14 +16,7 @@ using Engine::Ref;
 
 /// The linear volume of -80 dB, which is silence.
 constexpr float LowestVolume = 0.0001F;
-
-AudioSource& CreateSource(std::string name) {
-    return Engine::Global<Engine::World>().CreateKeptObject(std::move(name)).AddComponent<AudioSource>();
-}
-
-AudioSource& CreateSfxSource() {
-    return CreateSource("SfxSource");
-}
+constexpr const char* SfxSourceName = "SfxSource";
 
 Engine::Asset<Engine::AudioClip> NextClipOf(Ref<SoundDataSO> sound) {
     return sound ? sound->GetNextClip() : nullptr;
@@ -38,13 +32,24 @@ void Play(AudioSource& source, const SoundDataSO& sound, Engine::Asset<Engine::A
     source.Play();
 }
 
+Routine PlayInTurn(CoroutineRunner& /*owner*/, Ref<AudioSource> source, Ref<SoundDataSO> sound) {
+    while (auto clip = NextClipOf(sound)) {
+        Play(*source, *sound, std::move(clip), false);
+        do {
+            co_await Engine::NextFrame();
+        } while (source->IsPlaying());
+    }
+}
+
 } // namespace
 
 AudioService::AudioService(Engine::AudioMixer& mixer, AudioDatabaseSO& audioDatabase)
     : _mixer(mixer), _audioDatabase(audioDatabase) {
+    GameObject& host = Engine::Global<Engine::World>().CreateKeptObject("[AudioService Coroutine Runner]");
+    _coroutineRunner = &host.AddComponent<CoroutineRunner>();
     _activeSfxSources.reserve(INITIAL_POOL_SIZE);
     for (int i = 0; i < INITIAL_POOL_SIZE; ++i) {
-        ReturnSfxSource(CreateSfxSource());
+        ReturnSfxSource(CreateSource(SfxSourceName));
     }
     _musicSource = &CreateSource("MusicSource");
     _loopingSfxSource = &CreateSource("LoopingSfxSource");
@@ -85,15 +90,14 @@ void AudioService::PlayLoopingSFX(Ref<SoundDataSO> soundData) {
     }
     StopLoopingSFX();
     if (soundData->Order == SoundDataSO::PlaybackOrder::Sequence) {
-        _sequence = soundData;
-        PlayNextOfSequence();
+        _sequentialSfxCoroutine = PlayInTurn(*_coroutineRunner, _loopingSfxSource, soundData);
     } else if (auto clip = soundData->GetNextClip()) {
         Play(*_loopingSfxSource, *soundData, std::move(clip), true);
     }
 }
 
 void AudioService::StopLoopingSFX() {
-    _sequence = nullptr;
+    _sequentialSfxCoroutine.Stop();
     if (_loopingSfxSource) {
         _loopingSfxSource->Stop();
     }
@@ -115,14 +119,17 @@ void AudioService::Tick() {
             _activeSfxSources.erase(_activeSfxSources.begin() + i);
         }
     }
-    if (_sequence && !_loopingSfxSource->IsPlaying()) {
-        PlayNextOfSequence();
-    }
+}
+
+AudioSource& AudioService::CreateSource(std::string name) const {
+    AudioSource& source = _audioSourcePrefab.InstantiateUnder(_coroutineRunner->Object());
+    source.Object().SetName(std::move(name));
+    return source;
 }
 
 AudioSource& AudioService::TakeSfxSource() {
     if (_sfxSourcePool.empty()) {
-        return CreateSfxSource();
+        return CreateSource(SfxSourceName);
     }
     AudioSource& source = *_sfxSourcePool.front();
     _sfxSourcePool.erase(_sfxSourcePool.begin());
@@ -135,14 +142,6 @@ void AudioService::ReturnSfxSource(AudioSource& source) {
     source.Clip = nullptr;
     source.Object().SetActive(false);
     _sfxSourcePool.emplace_back(&source);
-}
-
-void AudioService::PlayNextOfSequence() {
-    if (auto clip = _sequence->GetNextClip()) {
-        Play(*_loopingSfxSource, *_sequence, std::move(clip), false);
-    } else {
-        _sequence = nullptr;
-    }
 }
 
 } // namespace Quillane::Core::Audio

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/content/prefab.hpp"
 #include "engine/di/entry_points.hpp"
 #include "game/audio/audio_database_so.hpp"
+#include "game/audio/coroutine_runner.hpp"
 #include "game/audio/i_audio_service.hpp"
 
 #include <vector>
@@ -32,23 +34,26 @@ public:
     float GetGroupVolume(const std::string& groupName) const override;
     bool IsMusicPlaying() const override { return _musicSource && _musicSource->IsPlaying(); }
 
-    /// Takes finished one-shots back into the pool, and moves a looping sequence on to its next clip.
+    /// Takes finished one-shots back into the pool.
     void Tick() override;
 
 private:
+    Engine::AudioSource& CreateSource(std::string name) const;
     Engine::AudioSource& TakeSfxSource();
     void ReturnSfxSource(Engine::AudioSource& source);
-    void PlayNextOfSequence();
 
     Engine::AudioMixer& _mixer;
     AudioDatabaseSO& _audioDatabase;
+    Engine::Prefab<Engine::AudioSource> _audioSourcePrefab{"AudioSourcePrefab"};
+    /// Its object outlasts every scene, and holds the sources.
+    Engine::Ref<CoroutineRunner> _coroutineRunner;
     /// Idle and inactive, the longest idle first.
     std::vector<Engine::Ref<Engine::AudioSource>> _sfxSourcePool;
     std::vector<Engine::Ref<Engine::AudioSource>> _activeSfxSources;
     Engine::Ref<Engine::AudioSource> _musicSource;
     Engine::Ref<Engine::AudioSource> _loopingSfxSource;
-    /// The looping effect, while it is one that plays its clips in turn.
-    Engine::Ref<SoundDataSO> _sequence;
+    /// Runs while the looping effect is one that plays its clips in turn.
+    Routine _sequentialSfxCoroutine;
 };
 
 } // namespace Quillane::Core::Audio
