@@ -3,16 +3,9 @@
 #include "engine/core/log.hpp"
 
 namespace Quillane::World {
-namespace {
 
-struct LiveProvider {
-    Ref<PathProvider> Provider;
-};
-
-} // namespace
-
-PathProvider* PathProvider::Instance() {
-    return Engine::Global<LiveProvider>().Provider.Get();
+Ref<PathProvider> PathProvider::Instance() {
+    return Engine::Global<Ref<PathProvider>>();
 }
 
 void PathProvider::Describe(Fields& fields) {
@@ -57,7 +50,7 @@ void PathProvider::Awake() {
         Object().Destroy();
         return;
     }
-    Engine::Global<LiveProvider>().Provider = this;
+    Engine::Global<Ref<PathProvider>>() = this;
     for (const Path& path : _paths) {
         if (!path.ID.empty()) {
             _pathDictionary.emplace(path.ID, &path.Waypoints);

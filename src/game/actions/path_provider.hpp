@@ -19,8 +19,8 @@ struct Path {
 /// Holds a level's paths. A second provider destroys its own object.
 class PathProvider : public Component {
 public:
-    /// The provider of the loaded level, or null.
-    static PathProvider* Instance();
+    /// Missing while the loaded level has none.
+    static Ref<PathProvider> Instance();
 
     /// `paths` maps each id to its waypoints. A waypoint is an object's name, or a point, for which a child is made.
     void Describe(Fields& fields) override;

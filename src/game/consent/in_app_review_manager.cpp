@@ -12,10 +12,6 @@ namespace {
 
 using Engine::ReviewError;
 
-struct LiveReviewManager {
-    Engine::Ref<InAppReviewManager> Manager;
-};
-
 /// Keeps nothing that a mail address gives a meaning to, so a text cannot add a recipient or a header.
 std::string MyEscapeURL(std::string_view text) {
     return Engine::EscapeUrl(text);
@@ -34,7 +30,7 @@ void OpenFeedbackMail(int rating) {
 } // namespace
 
 Engine::Ref<InAppReviewManager> InAppReviewManager::Instance() {
-    return Engine::Global<LiveReviewManager>().Manager;
+    return Engine::Global<Ref<InAppReviewManager>>();
 }
 
 void InAppReviewManager::Awake() {
@@ -44,7 +40,7 @@ void InAppReviewManager::Awake() {
         Object().Destroy();
         return;
     }
-    Engine::Global<LiveReviewManager>().Manager = this;
+    Engine::Global<Ref<InAppReviewManager>>() = this;
     Object().KeepAcrossLoads();
     Engine::Log::Info("[InAppReviewManager] Instance created.");
     _reviewManager = Engine::FindGlobal<Engine::IStoreReview>();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.hpp"
 #include "engine/services/store_review.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <functional>
 #include <optional>

@@ -19,7 +19,7 @@ namespace {
 
 using namespace Analytics::Events;
 using SceneManagement::SceneDataSO;
-namespace SceneLoader = SceneManagement::SceneLoader;
+using SceneManagement::SceneLoader;
 
 constexpr int FramesPerSecond = 60;
 

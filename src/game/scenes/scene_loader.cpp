@@ -6,42 +6,9 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_set>
 
 namespace Quillane::Core::SceneManagement {
 namespace {
-
-using Engine::Ref;
-using Engine::Task;
-
-struct LoadedScene {
-    Ref<SceneDataSO> Record;
-    /// Missing while it loads.
-    Ref<Engine::Scene> Scene;
-};
-
-struct LoaderState {
-    /// In the order of their loading, from the start of the load to the end of the unload.
-    std::vector<LoadedScene> LoadedScenes;
-    std::unordered_set<Ref<SceneDataSO>> ScenesBeingLoaded;
-    Ref<SceneDataSO> Current;
-    Engine::Event<float> OnLoadProgress;
-    Engine::Event<> OnLoadComplete;
-};
-
-LoaderState& State() {
-    return Engine::Global<LoaderState>();
-}
-
-/// Good until the next wait.
-LoadedScene* FindLoaded(Ref<SceneDataSO> record) {
-    const auto found = std::ranges::find(State().LoadedScenes, record, &LoadedScene::Record);
-    return found == State().LoadedScenes.end() ? nullptr : &*found;
-}
-
-void Forget(Ref<SceneDataSO> record) {
-    std::erase_if(State().LoadedScenes, [&](const LoadedScene& loaded) { return loaded.Record == record; });
-}
 
 void RequireRecord(Ref<SceneDataSO> record) {
     if (!record) {
@@ -49,56 +16,41 @@ void RequireRecord(Ref<SceneDataSO> record) {
     }
 }
 
-void ReportProgress(float progress) {
-    State().OnLoadProgress.Raise(progress);
-}
-
-Task LoadWithDependencies(Ref<SceneDataSO> record) {
-    ReportProgress(0);
-    if (record->Type == SceneType::Single) {
-        co_await SceneLoader::UnloadLevelScenes();
-    }
-    for (const Ref<SceneDataSO> dependency : record->Dependencies) {
-        co_await SceneLoader::LoadSceneInternal(dependency);
-    }
-    co_await SceneLoader::LoadSceneInternal(record);
-}
-
 } // namespace
 
 Engine::Event<float>& SceneLoader::OnLoadProgress() {
-    return State().OnLoadProgress;
+    return Instance()._onLoadProgress;
 }
 
 Engine::Event<>& SceneLoader::OnLoadComplete() {
-    return State().OnLoadComplete;
+    return Instance()._onLoadComplete;
 }
 
 Ref<SceneDataSO> SceneLoader::CurrentlyLoadedScene() {
-    return State().Current;
+    return Instance()._currentlyLoadedScene;
 }
 
 Task SceneLoader::LoadScene(Ref<SceneDataSO> sceneToLoad) {
     RequireRecord(sceneToLoad);
-    LoaderState& state = State();
+    SceneLoader& loader = Instance();
     if (FindLoaded(sceneToLoad)) {
         Engine::Log::Warning(fmt::format("Scene '{}' is already loaded. No action taken.", sceneToLoad->Name()));
         co_return;
     }
-    if (!state.ScenesBeingLoaded.insert(sceneToLoad).second) {
+    if (!loader._scenesBeingLoaded.insert(sceneToLoad).second) {
         Engine::Log::Warning(fmt::format("Scene '{}' is already being loaded.", sceneToLoad->Name()));
         co_return;
     }
     try {
         co_await LoadWithDependencies(sceneToLoad);
     } catch (...) {
-        state.ScenesBeingLoaded.erase(sceneToLoad);
+        loader._scenesBeingLoaded.erase(sceneToLoad);
         throw;
     }
-    state.Current = sceneToLoad;
-    state.ScenesBeingLoaded.erase(sceneToLoad);
+    loader._currentlyLoadedScene = sceneToLoad;
+    loader._scenesBeingLoaded.erase(sceneToLoad);
     ReportProgress(1);
-    state.OnLoadComplete.Raise();
+    OnLoadComplete().Raise();
 }
 
 Task SceneLoader::LoadSceneInternal(Ref<SceneDataSO> sceneSO) {
@@ -106,7 +58,7 @@ Task SceneLoader::LoadSceneInternal(Ref<SceneDataSO> sceneSO) {
     if (FindLoaded(sceneSO)) {
         co_return;
     }
-    State().LoadedScenes.push_back({sceneSO, nullptr});
+    Instance()._loadedScenes.push_back({sceneSO, nullptr});
     try {
         const Ref<Engine::Scene> scene = co_await Engine::LoadScene(sceneSO->SceneReference, ReportProgress);
         if (LoadedScene* loaded = FindLoaded(sceneSO)) {
@@ -134,13 +86,13 @@ Task SceneLoader::UnloadScene(Ref<SceneDataSO> sceneToUnload) {
 }
 
 Task SceneLoader::UnloadScene(Ref<Engine::Scene> sceneToUnload) {
-    const auto found = std::ranges::find(State().LoadedScenes, sceneToUnload, &LoadedScene::Scene);
-    if (found == State().LoadedScenes.end()) {
+    const auto found = std::ranges::find(Instance()._loadedScenes, sceneToUnload, &LoadedScene::Scene);
+    if (found == Instance()._loadedScenes.end()) {
         Engine::Log::Warning(fmt::format("Tried to unload scene '{}' but it was not found in the loaded scenes list.",
                                          sceneToUnload->Name()));
         co_return;
     }
-    co_await UnloadScene(found->Record);
+    co_await UnloadScene(found->Data);
 }
 
 Task SceneLoader::UnloadSceneAndCleanMemory(Ref<SceneDataSO> sceneToUnload) {
@@ -150,14 +102,42 @@ Task SceneLoader::UnloadSceneAndCleanMemory(Ref<SceneDataSO> sceneToUnload) {
 }
 
 Task SceneLoader::UnloadLevelScenes() {
-    const std::vector<LoadedScene> loadedScenes = State().LoadedScenes;
+    const std::vector<LoadedScene> loadedScenes = Instance()._loadedScenes;
     for (const LoadedScene& loaded : loadedScenes) {
-        if (!loaded.Record->IsPersistent) {
-            co_await UnloadScene(loaded.Record);
+        if (!loaded.Data->IsPersistent) {
+            co_await UnloadScene(loaded.Data);
         }
     }
     Engine::Global<Engine::Content>().ReleaseUnused();
     Log::Info("[SceneLoader] Unloaded unused assets and collected garbage to free up memory.");
+}
+
+SceneLoader& SceneLoader::Instance() {
+    return Engine::Global<SceneLoader>();
+}
+
+void SceneLoader::ReportProgress(float progress) {
+    OnLoadProgress().Raise(progress);
+}
+
+Task SceneLoader::LoadWithDependencies(Ref<SceneDataSO> record) {
+    ReportProgress(0);
+    if (record->Type == SceneType::Single) {
+        co_await UnloadLevelScenes();
+    }
+    for (const Ref<SceneDataSO> dependency : record->Dependencies) {
+        co_await LoadSceneInternal(dependency);
+    }
+    co_await LoadSceneInternal(record);
+}
+
+SceneLoader::LoadedScene* SceneLoader::FindLoaded(Ref<SceneDataSO> record) {
+    const auto found = std::ranges::find(Instance()._loadedScenes, record, &LoadedScene::Data);
+    return found == Instance()._loadedScenes.end() ? nullptr : &*found;
+}
+
+void SceneLoader::Forget(Ref<SceneDataSO> record) {
+    std::erase_if(Instance()._loadedScenes, [&](const LoadedScene& loaded) { return loaded.Data == record; });
 }
 
 } // namespace Quillane::Core::SceneManagement

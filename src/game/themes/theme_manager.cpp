@@ -7,36 +7,31 @@
 #include <vector>
 
 namespace Quillane::Core::Themes {
-namespace {
-
-struct ThemeState {
-    std::vector<Engine::Ref<ThemedObject>> ThemedObjects;
-    Engine::Ref<ThemeDataSO> CurrentTheme;
-};
-
-} // namespace
 
 void ThemeManager::Register(ThemedObject& object) {
-    auto& [objects, theme] = Engine::Global<ThemeState>();
-    if (std::ranges::find(objects, Engine::Ref(&object)) == objects.end()) {
-        objects.emplace_back(&object);
-        object.ApplyTheme(theme);
+    ThemeManager& manager = Instance();
+    if (std::ranges::count(manager._themedObjects, Ref(&object)) == 0) {
+        manager._themedObjects.emplace_back(&object);
+        object.ApplyTheme(manager._currentTheme);
     }
 }
 
 void ThemeManager::Unregister(ThemedObject& object) {
-    std::erase(Engine::Global<ThemeState>().ThemedObjects, Engine::Ref(&object));
+    std::erase(Instance()._themedObjects, Ref(&object));
 }
 
-void ThemeManager::ApplyThemeToScene(Engine::Ref<ThemeDataSO> newTheme) {
+void ThemeManager::ApplyThemeToScene(Ref<ThemeDataSO> newTheme) {
     if (!newTheme) {
         return;
     }
-    ThemeState& state = Engine::Global<ThemeState>();
-    state.CurrentTheme = newTheme;
-    for (const Engine::Ref<ThemedObject>& object : state.ThemedObjects) {
+    Instance()._currentTheme = newTheme;
+    for (const Ref<ThemedObject>& object : Instance()._themedObjects) {
         object->ApplyTheme(newTheme);
     }
+}
+
+ThemeManager& ThemeManager::Instance() {
+    return Engine::Global<ThemeManager>();
 }
 
 } // namespace Quillane::Core::Themes

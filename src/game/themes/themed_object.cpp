@@ -22,7 +22,10 @@ void ThemedObject::ApplyTheme(Engine::Ref<ThemeDataSO> theme) const {
     if (_tilemap) {
         _tilemap->SetColor(theme->TilemapColor);
     }
-    for (const Engine::Ref<Engine::SpriteRenderer>& renderer : _spriteRenderers) {
+    if (_spriteRenderer) {
+        _spriteRenderer->SetColor(theme->ThemedSpriteColor);
+    }
+    for (const Engine::Ref<Engine::SpriteRenderer>& renderer : _childSpriteRenderers) {
         if (renderer) {
             renderer->SetColor(theme->ThemedSpriteColor);
         }
@@ -42,10 +45,10 @@ void ThemedObject::Awake() {
         _tilemap = GetComponent<Engine::Tilemap>();
         break;
     case ThemeTargetType::ThemedSprite:
-        _spriteRenderers.emplace_back(GetComponent<Engine::SpriteRenderer>());
+        _spriteRenderer = GetComponent<Engine::SpriteRenderer>();
         break;
     case ThemeTargetType::ThemedSprite_Children:
-        _spriteRenderers = Object().GetComponentsInChildren<Engine::SpriteRenderer>();
+        _childSpriteRenderers = Object().GetComponentsInChildren<Engine::SpriteRenderer>();
         break;
     case ThemeTargetType::VisualContainerChildren:
         CollectContainerSprites();
@@ -70,7 +73,7 @@ void ThemedObject::OnDisable() {
 
 void ThemedObject::CollectContainerSprites() {
     if (const Engine::GameObject* container = Object().FindChild(VisualContainerName)) {
-        _spriteRenderers = container->GetComponentsInChildren<Engine::SpriteRenderer>();
+        _childSpriteRenderers = container->GetComponentsInChildren<Engine::SpriteRenderer>();
     } else {
         Engine::Log::Warning(
             fmt::format("[ThemedObject] Không tìm thấy '{}' trong các con của '{}'.", VisualContainerName, Name()),

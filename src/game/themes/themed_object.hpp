@@ -50,7 +50,8 @@ private:
     void CollectContainerSprites();
 
     Engine::Ref<Engine::Tilemap> _tilemap;
-    std::vector<Engine::Ref<Engine::SpriteRenderer>> _spriteRenderers;
+    Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> _childSpriteRenderers;
     Engine::Ref<Engine::Camera> _camera;
     Engine::Ref<Engine::Graphic> _graphic;
 };

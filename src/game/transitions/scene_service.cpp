@@ -10,16 +10,9 @@
 #include <chrono>
 
 namespace Quillane::Core::SceneManagement {
-namespace {
-
-struct TheSceneService {
-    Ref<SceneService> Instance;
-};
-
-} // namespace
 
 Ref<SceneService> SceneService::Instance() {
-    return Engine::Global<TheSceneService>().Instance;
+    return Engine::Global<Ref<SceneService>>();
 }
 
 void SceneService::Describe(Fields& fields) {
@@ -35,7 +28,7 @@ void SceneService::Awake() {
         Object().Destroy();
         return;
     }
-    Engine::Global<TheSceneService>().Instance = this;
+    Engine::Global<Ref<SceneService>>() = this;
     Object().KeepAcrossLoads();
     if (_sceneTransitionPrefab) {
         _sceneTransitionPrefab->Object().SetActive(true);

@@ -9,8 +9,8 @@
 namespace Quillane {
 namespace {
 
+using Core::SceneManagement::SceneLoader;
 using Core::SceneManagement::UIElementsToDisable;
-namespace SceneLoader = Core::SceneManagement::SceneLoader;
 
 constexpr int DefaultDeathsForSkipButton = 2;
 

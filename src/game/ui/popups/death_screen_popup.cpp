@@ -13,7 +13,7 @@
 namespace Quillane::UI::Popups {
 namespace {
 
-namespace SceneLoader = Core::SceneManagement::SceneLoader;
+using Core::SceneManagement::SceneLoader;
 
 bool IsLoading() {
     const auto sceneService = Core::SceneManagement::SceneService::Instance();
