@@ -5,20 +5,7 @@
 
 #include <fmt/format.h>
 
-#include <utility>
-
 namespace Quillane::Core {
-namespace {
-
-std::type_index ShelfOf(const std::any& value) {
-    const std::type_info& type = value.type();
-    const bool hasItsOwn = type == typeid(float) || type == typeid(int) || type == typeid(bool) ||
-                           type == typeid(std::string) || type == typeid(std::vector<float>) ||
-                           type == typeid(ActionList);
-    return hasItsOwn ? type : typeid(std::any);
-}
-
-} // namespace
 
 void Blackboard::Describe(Fields& fields) {
     std::vector<Ref<BlackboardValue>> entries;
@@ -31,44 +18,57 @@ void Blackboard::Describe(Fields& fields) {
 }
 
 void Blackboard::SetValue(const BlackboardKeySO& key, float value) {
-    StoreAndLog(key, value, fmt::to_string(value));
+    _floatData[&key] = value;
+    LogValue(key, fmt::to_string(value));
 }
 
 void Blackboard::SetValue(const BlackboardKeySO& key, int value) {
-    StoreAndLog(key, value, fmt::to_string(value));
+    _intData[&key] = value;
+    LogValue(key, fmt::to_string(value));
 }
 
 void Blackboard::SetValue(const BlackboardKeySO& key, bool value) {
-    StoreAndLog(key, value, Engine::NameOf(value));
+    _boolData[&key] = value;
+    LogValue(key, Engine::NameOf(value));
 }
 
 void Blackboard::SetValue(const BlackboardKeySO& key, const std::string& value) {
-    StoreAndLog(key, value, value);
+    _stringData[&key] = value;
+    LogValue(key, value);
 }
 
 void Blackboard::SetValue(const BlackboardKeySO& key, const std::vector<float>& values) {
-    StoreAndLog(key, values, fmt::format("array of {} floats", values.size()));
+    _floatArrayData[&key] = values;
+    LogValue(key, fmt::format("array of {} floats", values.size()));
 }
 
 void Blackboard::SetValue(const BlackboardKeySO& key, const ActionList& actions) {
-    StoreAndLog(key, actions, fmt::format("list of {} actions", actions.size()));
+    _actionListData[&key] = actions;
+    LogValue(key, fmt::format("list of {} actions", actions.size()));
 }
 
 void Blackboard::SetValue(const BlackboardKeySO& key, const std::any& value) {
+    _objectData[&key] = value;
     const auto* vector = std::any_cast<Vec3>(&value);
-    StoreAndLog(key, value,
-                vector ? fmt::format("({:.2f}, {:.2f}, {:.2f})", vector->x, vector->y, vector->z)
-                       : Engine::SimpleName(value.type()));
+    LogValue(key, vector ? Log::TextOf(*vector) : Engine::SimpleName(value.type()));
 }
 
-void Blackboard::Store(const BlackboardKeySO& key, std::any value) {
-    std::erase_if(_slots,
-                  [&](const Slot& slot) { return slot.Key == key.Id() && ShelfOf(slot.Value) == ShelfOf(value); });
-    _slots.push_back({key.Id(), std::move(value)});
+void Blackboard::Store(const BlackboardKeySO& key, const std::any& value) {
+    const auto tryShelf = [&]<class T>(Shelf<T>& shelf) {
+        const T* typed = std::any_cast<T>(&value);
+        if (typed) {
+            shelf[&key] = *typed;
+        }
+        return typed != nullptr;
+    };
+    const bool isShelved = tryShelf(_floatData) || tryShelf(_intData) || tryShelf(_boolData) || tryShelf(_stringData) ||
+                           tryShelf(_floatArrayData) || tryShelf(_actionListData);
+    if (!isShelved) {
+        _objectData[&key] = value;
+    }
 }
 
-void Blackboard::StoreAndLog(const BlackboardKeySO& key, std::any value, std::string_view shown) {
-    Store(key, std::move(value));
+void Blackboard::LogValue(const BlackboardKeySO& key, std::string_view shown) const {
     Log::Info(fmt::format("[Blackboard] SetValue: '{}' = {}", key.Name(), shown), this);
 }
 

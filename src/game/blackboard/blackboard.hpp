@@ -3,8 +3,10 @@
 #include "game/blackboard/blackboard_value.hpp"
 
 #include <any>
+#include <concepts>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace Quillane::Core {
@@ -38,25 +40,44 @@ public:
     /// The `T` under `key`, or null. Good until the next `SetValue`.
     template <class T>
     const T* Find(const BlackboardKeySO& key) const {
-        for (const Slot& slot : _slots) {
-            if (slot.Key == key.Id() && slot.Value.type() == typeid(T)) {
-                return std::any_cast<T>(&slot.Value);
-            }
+        if constexpr (std::same_as<T, float>) {
+            return FindOn(_floatData, key);
+        } else if constexpr (std::same_as<T, int>) {
+            return FindOn(_intData, key);
+        } else if constexpr (std::same_as<T, bool>) {
+            return FindOn(_boolData, key);
+        } else if constexpr (std::same_as<T, std::string>) {
+            return FindOn(_stringData, key);
+        } else if constexpr (std::same_as<T, std::vector<float>>) {
+            return FindOn(_floatArrayData, key);
+        } else if constexpr (std::same_as<T, ActionList>) {
+            return FindOn(_actionListData, key);
+        } else {
+            return std::any_cast<T>(FindOn(_objectData, key));
         }
-        return nullptr;
     }
 
 private:
-    struct Slot {
-        Engine::Identity Key;
-        std::any Value;
-    };
+    template <class T>
+    using Shelf = std::unordered_map<Ref<const BlackboardKeySO>, T>;
 
-    void Store(const BlackboardKeySO& key, std::any value);
-    void StoreAndLog(const BlackboardKeySO& key, std::any value, std::string_view shown);
+    template <class T>
+    static const T* FindOn(const Shelf<T>& shelf, const BlackboardKeySO& key) {
+        const auto found = shelf.find(&key);
+        return found == shelf.end() ? nullptr : &found->second;
+    }
 
-    /// A list, since an object has a handful at most.
-    std::vector<Slot> _slots;
+    /// Puts an authored value on the shelf of its type.
+    void Store(const BlackboardKeySO& key, const std::any& value);
+    void LogValue(const BlackboardKeySO& key, std::string_view shown) const;
+
+    Shelf<float> _floatData;
+    Shelf<int> _intData;
+    Shelf<bool> _boolData;
+    Shelf<std::string> _stringData;
+    Shelf<std::vector<float>> _floatArrayData;
+    Shelf<ActionList> _actionListData;
+    Shelf<std::any> _objectData;
 };
 
 /// The `T` under `key`, or `fallback` itself when there is no blackboard, no key or no such value. An enumeration is

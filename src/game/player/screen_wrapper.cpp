@@ -34,8 +34,7 @@ void ScreenWrapper::LateUpdate() {
     if (wrapped != position) {
         _isWrapping = true;
         GetTransform().SetPosition(wrapped);
-        Log::Info(
-            fmt::format("Player wrapped to new position: ({:.2f}, {:.2f}, {:.2f})", wrapped.x, wrapped.y, wrapped.z));
+        Log::Info(fmt::format("Player wrapped to new position: {}", Log::TextOf(wrapped)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/signals/signals.hpp"
+#include "game/utils/log.hpp"
 #include "kit/signal_bus/signal_bus.hpp"
 
 #include <utility>
@@ -30,9 +31,8 @@ void GiftBox::Describe(Fields& fields) {
 void GiftBox::Awake() {
     PlayerZone::Awake();
     if (_giftBoxID.empty()) {
-        const Vec3 at = GetTransform().Position();
-        Engine::Log::Error(
-            fmt::format("GiftBox tại vị trí ({:.2f}, {:.2f}, {:.2f}) chưa được gán ID.", at.x, at.y, at.z), this);
+        const std::string position = Log::TextOf(GetTransform().Position());
+        Engine::Log::Error(fmt::format("GiftBox tại vị trí {} chưa được gán ID.", position), this);
     }
     if (_giftBoxID.empty() || IsSpent()) {
         Object().SetActive(false);
