@@ -7,7 +7,7 @@
 #include "game/scenes/scene_loader.hpp"
 #include "game/signals/signals.hpp"
 #include "game/transitions/scene_service.hpp"
-#include "game/utils/game_constants.hpp"
+#include "game/utils/find_player.hpp"
 #include "kit/signal_bus/signal_bus.hpp"
 
 namespace Playtest {
@@ -27,7 +27,7 @@ Ref<SceneDataSO> RequireRecord(std::string_view name) {
 }
 
 GameObject* ObjectOrTaggedPlayer(const Ref<Transform>& transform) {
-    return transform ? &transform->Object() : Global<World>().FindWithTag(GameConstants::Tags::PLAYER);
+    return transform ? &transform->Object() : FindPlayer();
 }
 
 } // namespace

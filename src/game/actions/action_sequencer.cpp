@@ -5,19 +5,20 @@
 namespace Quillane::Core::Actions {
 
 void ActionSequencer::StartSequence() {
-    if (!_actions.empty()) {
+    if (!_actionQueue.empty()) {
         ExecuteNextAction();
     }
 }
 
 void ActionSequencer::ExecuteNextAction() {
-    IAction& action = *_actions[_startedCount++];
-    action.OnActionComplete().Add({this, &ActionSequencer::HandleActionComplete});
-    action.Execute();
+    _currentAction = _actionQueue.front();
+    _actionQueue.pop_front();
+    _currentAction->OnActionComplete().Add({this, &ActionSequencer::HandleActionComplete});
+    _currentAction->Execute();
 }
 
 void ActionSequencer::HandleActionComplete() {
-    if (_startedCount < _actions.size()) {
+    if (!_actionQueue.empty()) {
         ExecuteNextAction();
         return;
     }

@@ -3,6 +3,7 @@
 #include "game/actions/action.hpp"
 #include "game/utils/engine_names.hpp"
 
+#include <deque>
 #include <vector>
 
 namespace Quillane::Core::Actions {
@@ -10,7 +11,7 @@ namespace Quillane::Core::Actions {
 /// Runs actions one after another. Any of them, and any handler, may destroy it.
 class ActionSequencer : public Engine::Tracked {
 public:
-    explicit ActionSequencer(std::vector<Ref<IAction>> actions) : _actions(std::move(actions)) {}
+    explicit ActionSequencer(const std::vector<Ref<IAction>>& actions) : _actionQueue(actions.begin(), actions.end()) {}
 
     /// Does nothing when there are no actions.
     void StartSequence();
@@ -21,8 +22,9 @@ private:
     void ExecuteNextAction();
     void HandleActionComplete();
 
-    std::vector<Ref<IAction>> _actions;
-    std::size_t _startedCount = 0;
+    /// The actions that have yet to start.
+    std::deque<Ref<IAction>> _actionQueue;
+    Ref<IAction> _currentAction;
 };
 
 } // namespace Quillane::Core::Actions

@@ -31,16 +31,18 @@ void ActivatableObject::ChangeBehavior(int newIndex) {
         Log::Warning(fmt::format("Index {} not suitable '{}'.", newIndex, _objectID), this);
         return;
     }
-    _currentBehavior = _behaviors[newIndex];
+    _currentBehaviorIndex = newIndex;
 }
 
 void ActivatableObject::InitializeAndExecuteBehavior() {
     EndRun();
-    if (!_currentBehavior) {
+    const Ref<Core::ActivatableBehaviorSO> behavior =
+        _currentBehaviorIndex < 0 ? nullptr : _behaviors[_currentBehaviorIndex];
+    if (!behavior) {
         return;
     }
     _activeExecutor =
-        std::make_unique<Core::Actions::BehaviorExecutor>(_currentBehavior->ExecutionBlocks, Object(), *_resolver);
+        std::make_unique<Core::Actions::BehaviorExecutor>(behavior->ExecutionBlocks, Object(), *_resolver);
     _activeExecutor->OnExecutionComplete.Add({this, &ActivatableObject::OnRunComplete});
     _activeExecutor->Start();
 }

@@ -57,7 +57,8 @@ private:
 
     Utils::IDManager* _idManager = nullptr;
     Engine::Resolver* _resolver = nullptr;
-    Ref<Core::ActivatableBehaviorSO> _currentBehavior;
+    /// -1 until one has been selected.
+    int _currentBehaviorIndex = -1;
     std::unique_ptr<Core::Actions::BehaviorExecutor> _activeExecutor;
 };
 

@@ -5,24 +5,26 @@
 namespace Quillane::Core::Actions {
 
 void BehaviorExecutor::ExecuteNextBlock() {
-    if (_startedCount == _blocks.size()) {
+    if (_blockQueue.empty()) {
         Engine::Log::Info("Behavior execution completed!");
         OnExecutionComplete.Raise();
         return;
     }
-    const ExecutionBlock& block = _blocks[_startedCount++];
-    std::vector<Ref<IAction>> actions = CreateActions(block.Actions, _owner, _resolver);
+    const ExecutionBlock block = std::move(_blockQueue.front());
+    _blockQueue.pop_front();
+    const std::vector<Ref<IAction>> actions = CreateActions(block.Actions, _owner, _resolver);
     if (actions.empty()) {
         ExecuteNextBlock();
     } else if (block.Mode == ExecutionBlock::EExecutionMode::Parallel) {
         ExecuteParallel(actions);
     } else {
-        ExecuteSequence(std::move(actions));
+        ExecuteSequence(actions);
     }
 }
 
 void BehaviorExecutor::ExecuteParallel(const std::vector<Ref<IAction>>& actions) {
-    _pendingParallelActions = actions.size();
+    _parallelActionsCompletedCount = 0;
+    _totalParallelActions = actions.size();
     const Ref run(this);
     for (const Ref<IAction>& action : actions) {
         action->OnActionComplete().Add({this, &BehaviorExecutor::HandleParallelActionComplete});
@@ -33,14 +35,14 @@ void BehaviorExecutor::ExecuteParallel(const std::vector<Ref<IAction>>& actions)
     }
 }
 
-void BehaviorExecutor::ExecuteSequence(std::vector<Ref<IAction>> actions) {
-    _sequencer.emplace(std::move(actions));
+void BehaviorExecutor::ExecuteSequence(const std::vector<Ref<IAction>>& actions) {
+    _sequencer.emplace(actions);
     _sequencer->OnSequenceComplete.Add({this, &BehaviorExecutor::ExecuteNextBlock});
     _sequencer->StartSequence();
 }
 
 void BehaviorExecutor::HandleParallelActionComplete() {
-    if (--_pendingParallelActions == 0) {
+    if (++_parallelActionsCompletedCount == _totalParallelActions) {
         ExecuteNextBlock();
     }
 }

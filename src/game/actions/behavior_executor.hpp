@@ -3,6 +3,7 @@
 #include "game/actions/action_sequencer.hpp"
 #include "game/actions/activatable_behavior_data.hpp"
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -12,8 +13,8 @@ namespace Quillane::Core::Actions {
 class BehaviorExecutor : public Engine::Tracked {
 public:
     /// Its actions are added to `owner` and injected by `resolver`; both must outlive it.
-    BehaviorExecutor(std::vector<ExecutionBlock> blocks, GameObject& owner, Engine::Resolver& resolver)
-        : _blocks(std::move(blocks)), _owner(owner), _resolver(resolver) {}
+    BehaviorExecutor(const std::vector<ExecutionBlock>& blocks, GameObject& owner, Engine::Resolver& resolver)
+        : _blockQueue(blocks.begin(), blocks.end()), _owner(owner), _resolver(resolver) {}
 
     void Start() { ExecuteNextBlock(); }
 
@@ -23,14 +24,15 @@ public:
 private:
     void ExecuteNextBlock();
     void ExecuteParallel(const std::vector<Ref<IAction>>& actions);
-    void ExecuteSequence(std::vector<Ref<IAction>> actions);
+    void ExecuteSequence(const std::vector<Ref<IAction>>& actions);
     void HandleParallelActionComplete();
 
-    std::vector<ExecutionBlock> _blocks;
-    std::size_t _startedCount = 0;
+    /// The blocks that have yet to start.
+    std::deque<ExecutionBlock> _blockQueue;
     GameObject& _owner;
     Engine::Resolver& _resolver;
-    std::size_t _pendingParallelActions = 0;
+    std::size_t _parallelActionsCompletedCount = 0;
+    std::size_t _totalParallelActions = 0;
     std::optional<ActionSequencer> _sequencer;
 };
 

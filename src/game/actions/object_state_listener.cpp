@@ -17,18 +17,19 @@ void ObjectStateListener::OnEnable() {
     if (!_objectToListenFor || !_selfToActivate) {
         return;
     }
-    _subscription = _triggerCondition == ETriggerCondition::OnCompletion
-                        ? _objectToListenFor->OnBehaviorComplete.Add({this, &ObjectStateListener::ActivateAfterDelay})
-                        : _signalBus->Subscribe<ActivateObjectSignal>({this, &ObjectStateListener::OnActivateSignal});
+    _activationSubscription =
+        _triggerCondition == ETriggerCondition::OnCompletion
+            ? _objectToListenFor->OnBehaviorComplete.Add({this, &ObjectStateListener::HandleEvent})
+            : _signalBus->Subscribe<ActivateObjectSignal>({this, &ObjectStateListener::OnActivateSignal});
 }
 
 void ObjectStateListener::OnActivateSignal(const ActivateObjectSignal& signal) {
     if (_objectToListenFor && _objectToListenFor->IsNamedBy(signal.TargetObjectID)) {
-        ActivateAfterDelay();
+        HandleEvent();
     }
 }
 
-Routine ObjectStateListener::ActivateAfterDelay() {
+Routine ObjectStateListener::HandleEvent() {
     Log::Info(fmt::format("'{}' received signal from '{}' (Condition: {}). Waiting for {}s.", Name(),
                           _objectToListenFor->Name(), Engine::NameOf(_triggerCondition), _activationDelay));
     // An activation that has led straight back here goes on in the next frame, or this one would never end.

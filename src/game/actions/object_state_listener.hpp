@@ -17,9 +17,10 @@ public:
 private:
     void Awake() override { _selfToActivate = &Require<Core::IActivatable>(); }
     void OnEnable() override;
-    void OnDisable() override { _subscription.Dispose(); }
+    void OnDisable() override { _activationSubscription.Dispose(); }
     void OnActivateSignal(const ActivateObjectSignal& signal);
-    Routine ActivateAfterDelay();
+    /// Activates its object after the delay. Each event has a wait of its own.
+    Routine HandleEvent();
 
     ETriggerCondition _triggerCondition = ETriggerCondition::OnCompletion;
     Ref<World::ActivatableObject> _objectToListenFor;
@@ -28,7 +29,7 @@ private:
     bool _destroyAfterFired = true;
 
     SignalBus* _signalBus = nullptr;
-    Engine::Subscription _subscription;
+    Engine::Subscription _activationSubscription;
     Ref<Core::IActivatable> _selfToActivate;
     bool _isActivating = false;
 };

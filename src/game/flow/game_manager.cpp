@@ -8,6 +8,7 @@
 #include "game/player/screen_wrapper.hpp"
 #include "game/scenes/scene_loader.hpp"
 #include "game/themes/theme_manager.hpp"
+#include "game/utils/find_player.hpp"
 #include "game/utils/game_constants.hpp"
 #include "game/utils/log.hpp"
 #include "kit/signal_bus/signal_bus.hpp"
@@ -28,7 +29,7 @@ std::string NameOr(Ref<SceneDataSO> scene, const char* fallback) {
 }
 
 void ApplyScreenWrapping(const SceneDataSO& level) {
-    const GameObject* player = Engine::Global<Engine::World>().FindWithTag(GameConstants::Tags::PLAYER);
+    const GameObject* player = FindPlayer();
     if (ScreenWrapper* wrapper = player ? player->GetComponent<ScreenWrapper>() : nullptr) {
         wrapper->SetEnabled(level.EnableScreenWrapping);
         Log::Info(fmt::format("[GameManager] Screen Wrapping for level '{0}' is set to: {1}", level.Name(),

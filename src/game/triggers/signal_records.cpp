@@ -1,7 +1,6 @@
 #include "game/triggers/signal_records.hpp"
 
-#include "engine/scene/world.hpp"
-#include "game/utils/game_constants.hpp"
+#include "game/utils/find_player.hpp"
 #include "game/utils/log.hpp"
 #include "kit/signal_bus/signal_bus.hpp"
 
@@ -61,7 +60,7 @@ void LevelCompletedSignalSO::Fire(SignalBus& bus, const Blackboard* /*blackboard
 
 void PlayerKilledSignalSO::Fire(SignalBus& bus, const Blackboard* /*blackboard*/) const {
     // A kill that names nobody would still be counted as a death.
-    if (GameObject* player = Engine::Global<Engine::World>().FindWithTag(GameConstants::Tags::PLAYER)) {
+    if (GameObject* player = FindPlayer()) {
         bus.Fire(PlayerKilledSignal{.KilledObject = player});
     }
 }
@@ -87,14 +86,17 @@ void RevertControlSignalSO::Fire(SignalBus& bus, const Blackboard* /*blackboard*
 }
 
 void ToggleDarknessSignalSO::Describe(Fields& fields) {
-    fields("enableDarkness", _signal.IsEnabled);
-    fields("fadeDuration", _signal.FadeDuration);
-    fields("revertAfterSeconds", _signal.RevertAfterSeconds);
-    fields("loop", _signal.Loop);
+    fields("enableDarkness", _enableDarkness);
+    fields("fadeDuration", _fadeDuration);
+    fields("revertAfterSeconds", _revertAfterSeconds);
+    fields("loop", _loop);
 }
 
 void ToggleDarknessSignalSO::Fire(SignalBus& bus, const Blackboard* /*blackboard*/) const {
-    bus.Fire(_signal);
+    bus.Fire(ToggleDarknessSignal{.IsEnabled = _enableDarkness,
+                                  .FadeDuration = _fadeDuration,
+                                  .RevertAfterSeconds = _revertAfterSeconds,
+                                  .Loop = _loop});
 }
 
 void UniversalActivateSignalSO::Fire(SignalBus& bus, const std::string& targetObjectID) const {

@@ -89,7 +89,10 @@ public:
     void Fire(SignalBus& bus, const Blackboard* blackboard) const override;
 
 private:
-    ToggleDarknessSignal _signal{.IsEnabled = true, .FadeDuration = 1.5F};
+    bool _enableDarkness = true;
+    float _fadeDuration = 1.5F;
+    float _revertAfterSeconds = 0;
+    bool _loop = false;
 };
 
 /// Activates whichever object its caller names; fired by a zone, it does nothing.

@@ -1,9 +1,8 @@
 #include "game/actions/flow/deactivate_player_action.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/scene/world.hpp"
 #include "game/actions/level_action.hpp"
-#include "game/utils/game_constants.hpp"
+#include "game/utils/find_player.hpp"
 
 namespace Quillane::Core::Actions {
 namespace {
@@ -13,7 +12,7 @@ public:
     using ActionOf::ActionOf;
 
     void Execute() override {
-        if (GameObject* player = Engine::Global<Engine::World>().FindWithTag(GameConstants::Tags::PLAYER)) {
+        if (GameObject* player = FindPlayer()) {
             player->SetActive(false);
             Engine::Log::Info("[DeactivatePlayerAction] Player deactivated.");
         } else {

@@ -2,10 +2,9 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
-#include "engine/scene/world.hpp"
 #include "game/actions/level_action.hpp"
 #include "game/signals/signals.hpp"
-#include "game/utils/game_constants.hpp"
+#include "game/utils/find_player.hpp"
 #include "kit/signal_bus/signal_bus.hpp"
 
 namespace Quillane::Core::Actions {
@@ -19,8 +18,8 @@ public:
 
     void Execute() override {
         _blackboard = GetComponent<Blackboard>();
-        if (const GameObject* player = Engine::Global<Engine::World>().FindWithTag(GameConstants::Tags::PLAYER)) {
-            _target = &player->GetTransform();
+        if (const GameObject* player = FindPlayer()) {
+            _playerTransform = &player->GetTransform();
             Engine::Log::Info(
                 fmt::format("[FollowPlayerAction] Found player '{}' immediately on execute.", player->Name()));
         } else {
@@ -33,15 +32,15 @@ public:
     }
 
 private:
-    void OnPlayerSpawned(const PlayerSpawnedSignal& signal) { _target = signal.PlayerTransform; }
-    void OnControlSwapped(const ControlSwappedSignal& signal) { _target = signal.NewTargetTransform; }
+    void OnPlayerSpawned(const PlayerSpawnedSignal& signal) { _playerTransform = signal.PlayerTransform; }
+    void OnControlSwapped(const ControlSwappedSignal& signal) { _playerTransform = signal.NewTargetTransform; }
     void OnDisable() override { _subscriptions.Dispose(); }
 
     void LateUpdate() override {
-        if (_target) {
+        if (_playerTransform) {
             const Vec3 own = GetTransform().Position();
             const float step = _data->MoveSpeed.GetValue(_blackboard.Get()) * Engine::Time::DeltaTime();
-            GetTransform().SetPosition(Engine::MoveTowards(own, Goal(own, _target->Position()), step));
+            GetTransform().SetPosition(Engine::MoveTowards(own, Goal(own, _playerTransform->Position()), step));
         }
     }
 
@@ -64,7 +63,7 @@ private:
 
     SignalBus* _signalBus = nullptr;
     Ref<Blackboard> _blackboard;
-    Ref<Transform> _target;
+    Ref<Transform> _playerTransform;
 };
 
 } // namespace

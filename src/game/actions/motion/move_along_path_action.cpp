@@ -25,7 +25,7 @@ public:
     }
 
     void Execute() override {
-        if (_moving.IsRunning()) {
+        if (_moveCoroutine.IsRunning()) {
             return;
         }
         if (!FindBody() || !FindPath()) {
@@ -35,7 +35,7 @@ public:
         if (_audioService) {
             _audioService->PlayMovingPlatformStartSFX(_data->MovementSound);
         }
-        _moving = Move();
+        _moveCoroutine = Move();
     }
 
 private:
@@ -50,8 +50,8 @@ private:
 
     bool FindBody() {
         const Transform& target = _data->TargetToMove ? *_data->TargetToMove : GetTransform();
-        _body = target.GetComponent<Engine::Rigidbody>();
-        if (!_body) {
+        _rigidbody = target.GetComponent<Engine::Rigidbody>();
+        if (!_rigidbody) {
             Log::Error("MoveAlongPathAction requires a 2D body on the target.", this);
             return false;
         }
@@ -86,8 +86,8 @@ private:
 
     void ReadBlackboard() {
         _blackboard = GetComponent<Blackboard>();
-        _speeds = ValueOr(_blackboard.Get(), _data->WaypointSpeedsKey, _speeds);
-        _delays = ValueOr(_blackboard.Get(), _data->WaypointDelaysKey, _delays);
+        _speedOverrides = ValueOr(_blackboard.Get(), _data->WaypointSpeedsKey, _speedOverrides);
+        _delayOverrides = ValueOr(_blackboard.Get(), _data->WaypointDelaysKey, _delayOverrides);
         _loopType = ValueOr(_blackboard.Get(), _data->LoopTypeKey, _data->LoopType);
         if (_blackboard && _data->LoopTypeKey) {
             Log::Info(
@@ -98,14 +98,14 @@ private:
 
     /// One routine for the whole path, so that passing a waypoint allocates nothing.
     Routine Move() {
-        const std::string name = _body->Name();
+        const std::string name = _rigidbody->Name();
         Log::Info(fmt::format("[MoveAlongPathAction] Executing MoveAlongPathAction on {}.", name));
         LoopCursor cursor;
         do {
             const Leg leg = LegTo(cursor.Index());
             _isUnderWay = true;
             for (bool hasArrived = false; !hasArrived;) {
-                hasArrived = !_body || StepAlong(leg);
+                hasArrived = !_rigidbody || StepAlong(leg);
                 co_await Engine::WaitForPhysicsStep();
             }
             _isUnderWay = false;
@@ -113,7 +113,7 @@ private:
             if (const ActionList* records = ActionsAt(cursor.Index()); records && !records->empty()) {
                 co_await RunWaypointActions(CreateActions(*records, Object(), *_resolver));
             }
-        } while (_body && _provider && cursor.Advance(_loopType, _waypoints->size()));
+        } while (_rigidbody && _provider && cursor.Advance(_loopType, _waypoints->size()));
         Log::Info(fmt::format("[MoveAlongPathAction] Action completed fired for {} at waypoint index {}.", name,
                               cursor.Index()));
         Complete();
@@ -121,8 +121,8 @@ private:
 
     void OnDisable() override {
         // Takes back the step that it has already asked for.
-        if (std::exchange(_isUnderWay, false) && _body) {
-            _body->MovePosition(_body->Position());
+        if (std::exchange(_isUnderWay, false) && _rigidbody) {
+            _rigidbody->MovePosition(_rigidbody->Position());
         }
     }
 
@@ -133,8 +133,9 @@ private:
     Leg LegTo(std::size_t index) const {
         const Blackboard* blackboard = _blackboard.Get();
         Leg leg{.Target = Vec2((*_waypoints)[index]->Position()) - _colliderOffset,
-                .Speed = index < _speeds.size() ? _speeds[index] : _data->Speed.GetValue(blackboard),
-                .Delay = index < _delays.size() ? _delays[index] : _data->DelayAtWaypoint.GetValue(blackboard)};
+                .Speed = index < _speedOverrides.size() ? _speedOverrides[index] : _data->Speed.GetValue(blackboard),
+                .Delay = index < _delayOverrides.size() ? _delayOverrides[index]
+                                                        : _data->DelayAtWaypoint.GetValue(blackboard)};
         if (const Data::WaypointData* overrides = OverridesAt(index)) {
             leg.Speed = overrides->OverrideSpeed ? overrides->Speed.GetValue(blackboard) : leg.Speed;
             leg.Delay = overrides->OverrideDelay ? overrides->Delay.GetValue(blackboard) : leg.Delay;
@@ -150,11 +151,11 @@ private:
 
     /// Moves the body in the next physics step, and tells whether that puts it on the waypoint.
     bool StepAlong(const Leg& leg) const {
-        const Vec2 position = _body->Position();
+        const Vec2 position = _rigidbody->Position();
         const bool isArriving = glm::distance(position, leg.Target) <= ArrivalDistance;
-        _body->MovePosition(isArriving
-                                ? leg.Target
-                                : Engine::MoveTowards(position, leg.Target, leg.Speed * Engine::Time::FixedDeltaTime));
+        _rigidbody->MovePosition(
+            isArriving ? leg.Target
+                       : Engine::MoveTowards(position, leg.Target, leg.Speed * Engine::Time::FixedDeltaTime));
         return isArriving;
     }
 
@@ -179,16 +180,16 @@ private:
     Audio::IAudioService* _audioService = nullptr;
     Engine::Resolver* _resolver = nullptr;
     Ref<Blackboard> _blackboard;
-    Ref<Engine::Rigidbody> _body;
+    Ref<Engine::Rigidbody> _rigidbody;
     Vec2 _colliderOffset{0};
     Ref<World::PathProvider> _provider;
     /// The provider's.
     const World::WaypointList* _waypoints = nullptr;
     LoopType _loopType = LoopType::None;
-    std::vector<float> _speeds;
-    std::vector<float> _delays;
+    std::vector<float> _speedOverrides;
+    std::vector<float> _delayOverrides;
     std::size_t _pendingActions = 0;
-    Routine _moving;
+    Routine _moveCoroutine;
     bool _isUnderWay = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/physics/hinge_joint.hpp"
 #include "game/actions/level_action.hpp"
+#include "game/utils/log.hpp"
 
 namespace Quillane::Core::Actions {
 namespace {
@@ -12,48 +13,56 @@ public:
     using ActionOf::ActionOf;
 
     void Execute() override {
-        if (const Ref hinge = Object().GetComponentInChildren<Engine::HingeJoint>()) {
-            hinge->AttachedBody().SetKinematic(false);
-            _data->Type == Pendulum::PendulumDataSO::EPendulumType::Natural ? Release(*hinge) : Drive(*hinge);
+        _hingeJoint = Object().GetComponentInChildren<Engine::HingeJoint>();
+        if (!_hingeJoint) {
+            Log::Error("Missing component or DataSO for PendulumAction!", this);
+            Complete();
+            return;
+        }
+        _hingeJoint->AttachedBody().SetKinematic(false);
+        if (_data->Type == Pendulum::PendulumDataSO::EPendulumType::Natural) {
+            Release();
         } else {
-            Engine::Log::Error("Missing component or DataSO for PendulumAction!", this);
+            Drive();
         }
         Complete();
     }
 
 private:
-    static void Release(Engine::HingeJoint& hinge) {
-        hinge.SetLimits(std::nullopt);
-        hinge.SetMotor(std::nullopt);
-        Engine::Log::Info(fmt::format("Pendulum '{}' released in Natural mode.", hinge.Name()));
+    void Release() const {
+        _hingeJoint->SetLimits(std::nullopt);
+        _hingeJoint->SetMotor(std::nullopt);
+        Engine::Log::Info(fmt::format("Pendulum '{}' released in Natural mode.", _hingeJoint->Name()));
     }
 
-    void Drive(Engine::HingeJoint& hinge) {
-        _drivenHinge = &hinge;
+    void Drive() {
+        _isActivated = true;
         _motor = {.Speed = _data->MotorSpeed, .MaxTorque = _data->MaxMotorForce};
-        hinge.SetLimits(Engine::HingeLimits{-_data->SwingAngle, _data->SwingAngle});
-        hinge.SetMotor(_motor);
-        Engine::Log::Info(fmt::format("Pendulum '{}' activated in Continuous mode.", hinge.Name()));
+        _hingeJoint->SetLimits(Engine::HingeLimits{-_data->SwingAngle, _data->SwingAngle});
+        _hingeJoint->SetMotor(_motor);
+        Engine::Log::Info(fmt::format("Pendulum '{}' activated in Continuous mode.", _hingeJoint->Name()));
     }
 
     void FixedUpdate() override {
-        if (!_drivenHinge) {
+        if (!_isActivated || !_hingeJoint) {
             return;
         }
-        const float angle = _drivenHinge->Angle();
+        const float angle = _hingeJoint->Angle();
         if ((angle >= _data->SwingAngle && _motor.Speed > 0) || (angle <= -_data->SwingAngle && _motor.Speed < 0)) {
             _motor.Speed = -_motor.Speed;
         }
-        _drivenHinge->SetMotor(_motor);
+        _hingeJoint->SetMotor(_motor);
     }
 
     void OnDisable() override {
-        if (_drivenHinge) {
-            _drivenHinge->SetMotor(std::nullopt);
+        if (_isActivated && _hingeJoint) {
+            _hingeJoint->SetMotor(std::nullopt);
         }
     }
 
-    Ref<Engine::HingeJoint> _drivenHinge;
+    Ref<Engine::HingeJoint> _hingeJoint;
+    /// The motor drives it.
+    bool _isActivated = false;
     Engine::HingeMotor _motor;
 };
 

@@ -27,7 +27,7 @@ private:
     static constexpr float ArrivalDistance = 0.01F;
 
     void Awake() override {
-        _restingPosition = GetTransform().Position();
+        _originalPosition = GetTransform().Position();
         SetHidden(true);
     }
 
@@ -47,7 +47,7 @@ private:
     Routine Bounce() {
         Transform& transform = GetTransform();
         for (const float height : {_data->BounceHeight, 0.0F}) {
-            const Vec3 goal = _restingPosition + Vec3(0, height, 0);
+            const Vec3 goal = _originalPosition + Vec3(0, height, 0);
             while (glm::distance(transform.Position(), goal) > ArrivalDistance) {
                 transform.SetPosition(
                     Engine::MoveTowards(transform.Position(), goal, _data->BounceSpeed * Engine::Time::DeltaTime()));
@@ -58,7 +58,7 @@ private:
         Complete();
     }
 
-    Vec3 _restingPosition{0};
+    Vec3 _originalPosition{0};
     bool _isHidden = true;
 };
 

@@ -13,7 +13,7 @@ public:
 
     void Execute() override {
         if (_data->RotationType == RotateActionDataSO::ERotationType::Continuous) {
-            _isSpinning = true;
+            _isExecutingContinuous = true;
             Complete();
             return;
         }
@@ -25,10 +25,14 @@ private:
     bool HasOwnPivot() const { return _data->RotationMode == RotateActionDataSO::ERotationMode::SelfPivot; }
 
     void Update() override {
-        if (_isSpinning) {
-            const float degrees = _data->RotationSpeed * Engine::Time::DeltaTime();
-            HasOwnPivot() ? GetTransform().Rotate(degrees)
-                          : GetTransform().RotateAround(_data->CustomPivotPoint, degrees);
+        if (!_isExecutingContinuous) {
+            return;
+        }
+        const float degrees = _data->RotationSpeed * Engine::Time::DeltaTime();
+        if (HasOwnPivot()) {
+            GetTransform().Rotate(degrees);
+        } else {
+            GetTransform().RotateAround(_data->CustomPivotPoint, degrees);
         }
     }
 
@@ -55,7 +59,7 @@ private:
         return Engine::Tweens::Number(transform, 0, angle, _data->RotationDuration, turnBy);
     }
 
-    bool _isSpinning = false;
+    bool _isExecutingContinuous = false;
     /// Puts the owner exactly where the turn was to lead, wherever its loops have left it.
     std::function<void()> _finish;
 };

@@ -14,17 +14,17 @@ public:
     using ActionOf::ActionOf;
 
     void Execute() override {
-        if (_scaling.IsRunning()) {
+        if (_scaleCoroutine.IsRunning()) {
             Log::Warning("ScaleAction is already running.", this);
             return;
         }
-        _target = _data->TargetToScale ? _data->TargetToScale.Get() : &GetTransform();
-        _originalScale = _target->LocalScale();
-        _originalPosition = _target->Position();
-        if (const auto* collider = _target->GetComponent<Engine::Collider>()) {
+        _targetToScale = _data->TargetToScale ? _data->TargetToScale.Get() : &GetTransform();
+        _originalScale = _targetToScale->LocalScale();
+        _originalPosition = _targetToScale->Position();
+        if (const auto* collider = _targetToScale->GetComponent<Engine::Collider>()) {
             _colliderOffset = collider->Offset();
         }
-        _scaling = Scale();
+        _scaleCoroutine = Scale();
     }
 
 private:
@@ -36,8 +36,8 @@ private:
         std::vector<Vec3> path = ValueOr(blackboard, _data->TargetScalesKey, _data->TargetScales);
         path.insert(path.begin(), _originalScale);
 
-        for (LoopCursor cursor; path.size() > 1 && _target && cursor.Advance(loopType, path.size());) {
-            const Vec3 start = _target->LocalScale();
+        for (LoopCursor cursor; path.size() > 1 && _targetToScale && cursor.Advance(loopType, path.size());) {
+            const Vec3 start = _targetToScale->LocalScale();
             const Vec3& end = path[cursor.Index()];
             for (float journey = 0; (journey += Engine::Time::DeltaTime() * speed) < 1;) {
                 Apply(glm::mix(start, end, journey));
@@ -50,17 +50,17 @@ private:
     }
 
     void Apply(Vec3 scale) const {
-        if (_target) {
-            _target->SetLocalScale(ScaledAlong(_data->AxesToScale, _target->LocalScale(), scale));
-            _target->SetPosition(_originalPosition - (scale - _originalScale) * Vec3(_colliderOffset, 0));
+        if (_targetToScale) {
+            _targetToScale->SetLocalScale(ScaledAlong(_data->AxesToScale, _targetToScale->LocalScale(), scale));
+            _targetToScale->SetPosition(_originalPosition - (scale - _originalScale) * Vec3(_colliderOffset, 0));
         }
     }
 
-    Ref<Transform> _target;
+    Ref<Transform> _targetToScale;
     Vec3 _originalScale{1};
     Vec3 _originalPosition{0};
     Vec2 _colliderOffset{0};
-    Routine _scaling;
+    Routine _scaleCoroutine;
 };
 
 } // namespace
