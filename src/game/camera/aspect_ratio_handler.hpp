@@ -19,8 +19,8 @@ private:
     void Awake() override;
 
     Ref<Engine::Camera> _camera;
-    /// Width over height.
-    float _targetAspectRatio = 1;
+    float _targetAspectRatioX = 16;
+    float _targetAspectRatioY = 9;
 };
 
 } // namespace Quillane::Core::Camera

@@ -67,7 +67,7 @@ void GameManager::Dispose() {
 }
 
 void GameManager::OnPlayerKilled(const PlayerKilledSignal& signal) {
-    if (std::exchange(_isPlayerDeadThisLife, true)) {
+    if (std::exchange(_isPLayerDeadThisLife, true)) {
         return;
     }
     const int deaths = _consecutiveDeaths + 1;
@@ -83,7 +83,7 @@ void GameManager::OnPlayerKilled(const PlayerKilledSignal& signal) {
 }
 
 void GameManager::OnRequestRespawn(const RequestRespawnSignal& /*signal*/) {
-    _isPlayerDeadThisLife = false;
+    _isPLayerDeadThisLife = false;
     StartLevelMusic();
     Log::Info("Respawn request received. Reloading current scene...");
     _sceneService.QuickReloadScene(SceneLoader::CurrentlyLoadedScene());
@@ -141,7 +141,7 @@ void GameManager::ShowComingSoon(const SceneDataSO& lastLevel) {
 
 void GameManager::HandleSceneLoaded() {
     // A life also ends without a respawn: by a skip, or by leaving for the menu.
-    _isPlayerDeadThisLife = false;
+    _isPLayerDeadThisLife = false;
     _isLevelCompleted = false;
     _adFlowManager.SetIsAdFlowSuppressed(false);
     CheckAdInitialization();

@@ -62,7 +62,7 @@ private:
 
     SubscriptionList _subscriptions;
     Subscription _ratingClosedSubscription;
-    bool _isPlayerDeadThisLife = false;
+    bool _isPLayerDeadThisLife = false;
     bool _isLevelCompleted = false;
     int _consecutiveDeaths = 0;
     /// Missing after a scene that is not a level.

@@ -19,10 +19,6 @@ void ControllableObjectStatus::OnEnable() {
     _killSubscription = _signalBus->Subscribe<PlayerKilledSignal>({this, &ControllableObjectStatus::OnPlayerKilled});
 }
 
-void ControllableObjectStatus::OnDisable() {
-    _killSubscription.Dispose();
-}
-
 void ControllableObjectStatus::OnPlayerKilled(const PlayerKilledSignal& signal) {
     if (_isDestroyed || signal.KilledObject.Get() != &Object()) {
         return;

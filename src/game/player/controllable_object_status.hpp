@@ -14,7 +14,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _killSubscription.Dispose(); }
     void OnPlayerKilled(const PlayerKilledSignal& signal);
 
     SignalBus* _signalBus = nullptr;

@@ -64,10 +64,6 @@ void PlayerStatus::Start() {
     _signalBus->Fire(PlayerSpawnedSignal{.PlayerTransform = &GetTransform()});
 }
 
-void PlayerStatus::OnDisable() {
-    _subscriptions.Dispose();
-}
-
 void PlayerStatus::OnPlayerKilled(const PlayerKilledSignal& signal) {
     if (_isDead || signal.KilledObject.Get() != &Object()) {
         return;

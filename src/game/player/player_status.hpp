@@ -19,7 +19,7 @@ private:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void OnDisable() override;
+    void OnDisable() override { _subscriptions.Dispose(); }
 
     void OnPlayerKilled(const PlayerKilledSignal& signal);
     void OnControlReverted(const PlayerControlRevertedSignal& signal);

@@ -35,7 +35,7 @@ void PopupManager::OnShowPopupRequested(const ShowPopupSignal& signal) {
         _popupQueue.push_back(signal);
         ProcessPopupQueue();
     } else {
-        ShowPopup(signal);
+        ShowPopupOnTop(signal);
     }
 }
 
@@ -57,11 +57,10 @@ void PopupManager::ProcessPopupQueue() {
     _isProcessingQueue = true;
     const ShowPopupSignal request = _popupQueue.front();
     _popupQueue.pop_front();
-    ShowPopup(request);
+    ShowPopup(request, /*isQueued=*/true);
 }
 
-Task PopupManager::ShowPopup(ShowPopupSignal request) {
-    const bool isQueued = request.PopupData->IsQueued;
+Task PopupManager::ShowPopup(ShowPopupSignal request, bool isQueued) {
     if (!request.PopupData->Prefab) {
         Engine::Log::Error(fmt::format("Popup prefab is null for '{}'", request.PopupData->Name()));
         Dismiss(nullptr, isQueued);

@@ -27,7 +27,8 @@ private:
     void OnPopupClosed(const ClosePopupSignal& signal);
 
     void ProcessPopupQueue();
-    Task ShowPopup(ShowPopupSignal request);
+    void ShowPopupOnTop(const ShowPopupSignal& request) { ShowPopup(request, /*isQueued=*/false); }
+    Task ShowPopup(ShowPopupSignal request, bool isQueued);
     /// Takes away the popup, if it came to be, and lets the next one in if it was queued.
     void Dismiss(Ref<BasePopup> popup, bool wasQueued);
     void UpdateBackgroundOverlay();

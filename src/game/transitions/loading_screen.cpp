@@ -48,13 +48,8 @@ void LoadingScreen::UpdateProgress(float progress) {
 }
 
 void LoadingScreen::OnEnable() {
-    SceneLoader::OnLoadProgress().Add({this, &LoadingScreen::UpdateProgress});
-    SceneLoader::OnLoadComplete().Add({this, &LoadingScreen::Hide});
-}
-
-void LoadingScreen::OnDisable() {
-    SceneLoader::OnLoadProgress().Remove({this, &LoadingScreen::UpdateProgress});
-    SceneLoader::OnLoadComplete().Remove({this, &LoadingScreen::Hide});
+    _subscriptions.Add(SceneLoader::OnLoadProgress().Add({this, &LoadingScreen::UpdateProgress}));
+    _subscriptions.Add(SceneLoader::OnLoadComplete().Add({this, &LoadingScreen::Hide}));
 }
 
 Routine LoadingScreen::RevealIndicator() {

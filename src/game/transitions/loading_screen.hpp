@@ -22,7 +22,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _subscriptions.Dispose(); }
     Routine RevealIndicator();
 
     Ref<GameObject> _canvas;
@@ -33,6 +33,7 @@ private:
     Ref<GameObject> _indicator;
     float _indicatorDelay = 0;
     Routine _reveal;
+    SubscriptionList _subscriptions;
 };
 
 } // namespace Quillane::Core::SceneManagement

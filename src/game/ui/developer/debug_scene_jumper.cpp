@@ -15,10 +15,12 @@ namespace {
 
 using Core::SceneManagement::SceneDataSO;
 
-/// Where the mouse or else the primary touch went down in this frame.
-std::optional<Vec2> TapPosition() {
+/// Whether the mouse or else the primary touch went down in this frame, and where.
+bool WasTapped(Vec2& position) {
     const auto& input = Engine::Global<Engine::Input>();
-    return input.MousePress() ? input.MousePress() : input.PrimaryTouchPress();
+    const std::optional<Vec2> press = input.MousePress() ? input.MousePress() : input.PrimaryTouchPress();
+    position = press.value_or(position);
+    return press.has_value();
 }
 
 } // namespace
@@ -50,15 +52,15 @@ void DebugSceneJumper::Start() {
 }
 
 void DebugSceneJumper::Update() {
-    const std::optional<Vec2> tap = TapPosition();
-    if (!tap) {
+    Vec2 position(0);
+    if (!WasTapped(position)) {
         return;
     }
     const double now = Engine::Time::UnscaledNow();
     if (now - std::exchange(_lastTapTime, now) > _tapTimeWindow + Engine::Clock::Tolerance) {
         _tapCount = 0;
     }
-    if (!IsInTopCenter(*tap)) {
+    if (!IsInTopCenter(position)) {
         _tapCount = 0;
     } else if (++_tapCount >= _requiredTaps) {
         _tapCount = 0;

@@ -55,7 +55,7 @@ Task DeathScreenPopup::Show() {
         _deathCountText->SetText(std::to_string(_gameStateService->DeathCount()));
     }
     Object().SetActive(true);
-    _popupContainer->SetAnchoredPosition(StartPosition());
+    InitializeAnimation();
     _arrival = SlideInAndRespawn();
     return _arrival;
 }

@@ -25,6 +25,8 @@ private:
     void OnRestartClicked();
 
     Task SlideInAndRespawn();
+    /// Puts the page where it slides in from.
+    void InitializeAnimation() const { _popupContainer->SetAnchoredPosition(StartPosition()); }
     Engine::Tween SlideTo(Vec2 position) const;
     /// Where the page is just out of sight.
     Vec2 StartPosition() const;
