@@ -12,8 +12,16 @@ void ChildContainerMono::Construct(ParentContainerService* parentService, ChildC
 }
 
 void ChildContainerMono::Start() {
-    _parentService ? _parentService->PerformAction() : _logger->LogError("Parent service is not injected properly.");
-    _childService ? _childService->PerformAction() : _logger->LogError("Child service is not injected properly.");
+    if (_parentService) {
+        _parentService->PerformAction();
+    } else {
+        _logger->LogError("Parent service is not injected properly.");
+    }
+    if (_childService) {
+        _childService->PerformAction();
+    } else {
+        _logger->LogError("Child service is not injected properly.");
+    }
 }
 
 void ParentContainer::Configure(Engine::ContainerBuilder& builder) {
@@ -31,8 +39,8 @@ void ChildContainer::Configure(Engine::ContainerBuilder& builder) {
 
 void ChildContainer::OnBuildComplete(Engine::Resolver& resolver) const {
     auto& logger = resolver.Resolve<ILogger>();
-    logger.LogInfo("ChildContainer built: " + Name());
-    logger.LogInfo("Instantiate prefab: " + _prefab.Name());
+    logger.LogInfo(fmt::format("ChildContainer built: {}", Name()));
+    logger.LogInfo(fmt::format("Instantiate prefab: {}", _prefab.Name()));
     _prefab.InstantiateUnder(Object(), &resolver);
 }
 

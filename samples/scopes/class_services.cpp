@@ -14,7 +14,7 @@ void NumberedClassService::LogClassServiceName() {
 }
 
 TestLogic::TestLogic(IExampleClassService& service, ILogger& logger) : _service(service), _logger(logger) {
-    _logger.LogInfo("Injected service: " + Engine::SimpleName(typeid(service)));
+    _logger.LogInfo(fmt::format("Injected service: {}", Engine::SimpleName(typeid(service))));
 }
 
 void TestLogic::Test() {

@@ -85,7 +85,11 @@ void ExampleSOInstallerC::Install(ContainerBuilder& builder) {
     RegisterMonoService(builder);
     builder.Register<ExampleClassServiceC>(Lifetime::Singleton).AsSelf().As<IExampleClassService>();
     RegisterTestLogicWith<ExampleClassServiceC>(builder);
-    _usingFactoryWithContext ? RegisterFactoryWithContext(builder) : RegisterLambdaFactory(builder);
+    if (_usingFactoryWithContext) {
+        RegisterFactoryWithContext(builder);
+    } else {
+        RegisterLambdaFactory(builder);
+    }
 }
 
 void ExampleSOInstallerC::SetExampleParentTransform(Engine::Ref<Engine::Transform> parent) {

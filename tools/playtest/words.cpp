@@ -45,15 +45,6 @@ bool Words::Either(std::string_view first, std::string_view second) {
     return isFirst;
 }
 
-std::string_view Words::Word(std::string_view what) {
-    const std::string_view word = Peek();
-    if (word.empty()) {
-        Reject(what);
-    }
-    Skip();
-    return word;
-}
-
 double Words::Number(std::string_view what, double min, double max) {
     const std::optional<double> number = ParseNumber<double>(Peek());
     if (!(number >= min && number <= max)) {

@@ -18,8 +18,7 @@ public:
     /// Takes one of two words, and tells whether it was the first.
     bool Either(std::string_view first, std::string_view second);
 
-    /// `what` says what is expected, for the message: "a key".
-    std::string_view Word(std::string_view what);
+    /// `what` says what is expected, for the message: "a number of seconds".
     double Number(std::string_view what, double min, double max);
     int WholeNumber(std::string_view what);
     /// All that is left, which may hold spaces.

@@ -3,6 +3,7 @@
 #include "engine/content/fields.hpp"
 #include "game/actions/action.hpp"
 #include "game/blackboard/blackboard_value.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace Quillane::Core::Actions {
 namespace Data {
 
 /// What an author writes to ask for an action.
-class BaseActionDataSO : public Engine::Record {
+class BaseActionDataSO : public Record {
 public:
     /// Adds a new action of its kind to `owner`, which owns it. The action has yet to be injected.
     virtual IAction& CreateAction(GameObject& owner) const = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/actions/action_data.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ void Read(const Engine::Field& field, ExecutionBlock& block);
 } // namespace Actions
 
 /// What an `ActivatableObject` does when it is set off.
-class ActivatableBehaviorSO : public Engine::Record {
+class ActivatableBehaviorSO : public Record {
 public:
     void Describe(Fields& fields) override { fields("executionBlocks", ExecutionBlocks); }
 

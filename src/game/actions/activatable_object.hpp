@@ -3,6 +3,7 @@
 #include "game/actions/activatable.hpp"
 #include "game/actions/behavior_executor.hpp"
 #include "game/signals/signals.hpp"
+#include "game/utils/engine_names.hpp"
 #include "game/utils/id_manager.hpp"
 
 #include <memory>
@@ -40,7 +41,7 @@ protected:
 
     SignalBus* _signalBus = nullptr;
     /// Disposed when it is disabled.
-    Engine::SubscriptionList _subscriptions;
+    SubscriptionList _subscriptions;
 
 private:
     void Start() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/actions/activatable_object.hpp"
+#include "game/utils/engine_names.hpp"
 
 namespace Quillane {
 
@@ -29,7 +30,7 @@ private:
     bool _destroyAfterFired = true;
 
     SignalBus* _signalBus = nullptr;
-    Engine::Subscription _activationSubscription;
+    Subscription _activationSubscription;
     Ref<Core::IActivatable> _selfToActivate;
     bool _isActivating = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/enum_names.hpp"
-#include "engine/core/math.hpp"
+#include "game/utils/engine_names.hpp"
 
 namespace Quillane::Core::Actions {
 
@@ -12,7 +12,7 @@ constexpr auto FlagNames(ScaleAxis) {
 }
 
 /// `current`, with the x and y that `axes` selects taken from `wanted`.
-inline Engine::Vec3 ScaledAlong(ScaleAxis axes, Engine::Vec3 current, Engine::Vec3 wanted) {
+inline Vec3 ScaledAlong(ScaleAxis axes, Vec3 current, Vec3 wanted) {
     return {Engine::HasFlag(axes, ScaleAxis::Horizontal) ? wanted.x : current.x,
             Engine::HasFlag(axes, ScaleAxis::Vertical) ? wanted.y : current.y, current.z};
 }

@@ -4,7 +4,7 @@
 
 namespace Quillane::Core::Analytics {
 
-Engine::Task AnalyticsService::StartAsync(Engine::CancellationToken /*cancellation*/) {
+Task AnalyticsService::StartAsync(Engine::CancellationToken /*cancellation*/) {
     for (IAnalyticsProvider* provider : _providers) {
         co_await provider->InitializeAsync();
     }

@@ -4,6 +4,7 @@
 #include "game/analytics/i_analytics_provider.hpp"
 #include "game/analytics/i_analytics_service.hpp"
 #include "game/state/i_game_state_service.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <vector>
 
@@ -16,8 +17,8 @@ public:
                      StateManagement::IGameStateService& gameStateService)
         : _providers(providers), _gameStateService(gameStateService) {}
 
-    Engine::Task StartAsync(Engine::CancellationToken cancellation) override;
-    Engine::Task InitializeAsync() override { return {}; }
+    Task StartAsync(Engine::CancellationToken cancellation) override;
+    Task InitializeAsync() override { return {}; }
     void TrackEvent(const BaseAnalyticsEvent* eventData) override;
 
 private:

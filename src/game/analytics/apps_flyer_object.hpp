@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/game_object.hpp"
 #include "engine/services/attribution.hpp"
+#include "game/utils/engine_names.hpp"
 
 namespace Quillane {
 
 /// Receives the attribution service's callbacks, and writes them to its debug log.
-class AppsFlyerObject final : public Engine::Component, public Engine::IConversionListener {
+class AppsFlyerObject final : public Component, public Engine::IConversionListener {
 public:
     void OnConversionDataSuccess(const std::string& conversionData) override;
     void OnConversionDataFail(const std::string& error) override;

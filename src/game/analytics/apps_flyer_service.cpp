@@ -34,7 +34,7 @@ void StartAttribution(AppsFlyerObject& callbackObject) {
 
 } // namespace
 
-Engine::Task AppsFlyerService::InitializeAsync() {
+Task AppsFlyerService::InitializeAsync() {
     Log::Info("[AppsFlyerService] Starting Initialization...");
     if (_consentManager) {
         Log::Info("[AppsFlyerService] Gathering user consent...");

@@ -3,6 +3,7 @@
 #include "game/analytics/apps_flyer_object.hpp"
 #include "game/analytics/i_analytics_provider.hpp"
 #include "game/consent/consent_manager.hpp"
+#include "game/utils/engine_names.hpp"
 
 namespace Quillane::Core::Analytics {
 
@@ -13,11 +14,11 @@ public:
     AppsFlyerService(AppsFlyerObject* callbackObject, Monetization::ConsentManager* consentManager)
         : _callbackObject(callbackObject), _consentManager(consentManager) {}
 
-    Engine::Task InitializeAsync() override;
+    Task InitializeAsync() override;
     void TrackEvent(const BaseAnalyticsEvent* eventData) override;
 
 private:
-    Engine::Ref<AppsFlyerObject> _callbackObject;
+    Ref<AppsFlyerObject> _callbackObject;
     Monetization::ConsentManager* _consentManager;
 };
 

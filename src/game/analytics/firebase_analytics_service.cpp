@@ -22,7 +22,7 @@ Engine::EventParameter Typed(const std::string& name, const ParameterValue& valu
 
 } // namespace
 
-Engine::Task FirebaseAnalyticsService::InitializeAsync() {
+Task FirebaseAnalyticsService::InitializeAsync() {
     Log::Info("[FirebaseAnalyticsService] Initialized.");
     return {};
 }
@@ -36,7 +36,7 @@ void FirebaseAnalyticsService::TrackEvent(const BaseAnalyticsEvent* eventData) {
         parameters.push_back(Typed(name, value));
     }
     Engine::Global<Engine::IEventCollector>().LogEvent(eventData->EventName(), parameters);
-    Log::Info("[FirebaseAnalyticsService] Event tracked: " + eventData->EventName());
+    Log::Info(fmt::format("[FirebaseAnalyticsService] Event tracked: {}", eventData->EventName()));
 }
 
 } // namespace Quillane::Core::Analytics

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/async/task.hpp"
 #include "game/analytics/base_analytics_event.hpp"
+#include "game/utils/engine_names.hpp"
 
 namespace Quillane::Core::Analytics {
 
@@ -10,7 +10,7 @@ class IAnalyticsProvider {
 public:
     virtual ~IAnalyticsProvider() = default;
 
-    virtual Engine::Task InitializeAsync() = 0;
+    virtual Task InitializeAsync() = 0;
     /// Ignores null.
     virtual void TrackEvent(const BaseAnalyticsEvent* eventData) = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/async/task.hpp"
 #include "game/analytics/base_analytics_event.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <concepts>
 
@@ -12,7 +12,7 @@ class IAnalyticsService {
 public:
     virtual ~IAnalyticsService() = default;
 
-    virtual Engine::Task InitializeAsync() = 0;
+    virtual Task InitializeAsync() = 0;
     /// Hands the event to every provider before it returns, whether or not they have started. Ignores null.
     virtual void TrackEvent(const BaseAnalyticsEvent* eventData) = 0;
 

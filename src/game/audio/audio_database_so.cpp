@@ -4,7 +4,7 @@
 
 namespace Quillane::Core::Audio {
 
-void AudioDatabaseSO::Describe(Engine::Fields& fields) {
+void AudioDatabaseSO::Describe(Fields& fields) {
     fields("playerDeathSound", PlayerDeathSound);
     fields("playerFootstepSound", PlayerFootstepSound);
     fields("playerJumpSound", PlayerJumpSound);

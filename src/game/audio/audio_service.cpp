@@ -12,7 +12,6 @@ namespace Quillane::Core::Audio {
 namespace {
 
 using Engine::AudioSource;
-using Engine::Ref;
 
 /// The linear volume of -80 dB, which is silence.
 constexpr float LowestVolume = 0.0001F;
@@ -67,7 +66,7 @@ void AudioService::StopMusic() {
     }
 }
 
-void AudioService::PlaySFX(Ref<SoundDataSO> soundData, Engine::Vec3 position, bool is3D) {
+void AudioService::PlaySFX(Ref<SoundDataSO> soundData, Vec3 position, bool is3D) {
     auto clip = NextClipOf(soundData);
     if (!clip) {
         return;

@@ -6,6 +6,7 @@
 #include "game/audio/audio_database_so.hpp"
 #include "game/audio/coroutine_runner.hpp"
 #include "game/audio/i_audio_service.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <vector>
 
@@ -19,16 +20,14 @@ public:
 
     AudioService(Engine::AudioMixer& mixer, AudioDatabaseSO& audioDatabase);
 
-    void PlayMusic(Engine::Ref<SoundDataSO> soundData) override;
+    void PlayMusic(Ref<SoundDataSO> soundData) override;
     void StopMusic() override;
-    void PlaySFX(Engine::Ref<SoundDataSO> soundData) override { PlaySFX(soundData, Engine::Vec3(0), false); }
-    void PlaySFX(Engine::Ref<SoundDataSO> soundData, Engine::Vec3 position) override {
-        PlaySFX(soundData, position, true);
-    }
+    void PlaySFX(Ref<SoundDataSO> soundData) override { PlaySFX(soundData, Vec3(0), false); }
+    void PlaySFX(Ref<SoundDataSO> soundData, Vec3 position) override { PlaySFX(soundData, position, true); }
     /// A record that loops keeps its source, and plays on for the rest of the run.
-    void PlaySFX(Engine::Ref<SoundDataSO> soundData, Engine::Vec3 position, bool is3D);
-    void PlayMovingPlatformStartSFX(Engine::Ref<SoundDataSO> soundData) override;
-    void PlayLoopingSFX(Engine::Ref<SoundDataSO> soundData) override;
+    void PlaySFX(Ref<SoundDataSO> soundData, Vec3 position, bool is3D);
+    void PlayMovingPlatformStartSFX(Ref<SoundDataSO> soundData) override;
+    void PlayLoopingSFX(Ref<SoundDataSO> soundData) override;
     void StopLoopingSFX() override;
     void SetGroupVolume(const std::string& groupName, float normalizedVolume) override;
     float GetGroupVolume(const std::string& groupName) const override;
@@ -46,12 +45,12 @@ private:
     AudioDatabaseSO& _audioDatabase;
     Engine::Prefab<Engine::AudioSource> _audioSourcePrefab{"AudioSourcePrefab"};
     /// Its object outlasts every scene, and holds the sources.
-    Engine::Ref<CoroutineRunner> _coroutineRunner;
+    Ref<CoroutineRunner> _coroutineRunner;
     /// Idle and inactive, the longest idle first.
-    std::vector<Engine::Ref<Engine::AudioSource>> _sfxSourcePool;
-    std::vector<Engine::Ref<Engine::AudioSource>> _activeSfxSources;
-    Engine::Ref<Engine::AudioSource> _musicSource;
-    Engine::Ref<Engine::AudioSource> _loopingSfxSource;
+    std::vector<Ref<Engine::AudioSource>> _sfxSourcePool;
+    std::vector<Ref<Engine::AudioSource>> _activeSfxSources;
+    Ref<Engine::AudioSource> _musicSource;
+    Ref<Engine::AudioSource> _loopingSfxSource;
     /// Runs while the looping effect is one that plays its clips in turn.
     Routine _sequentialSfxCoroutine;
 };

@@ -20,7 +20,7 @@ private:
     SignalBus& _signalBus;
     IAudioService& _audioService;
     AudioDatabaseSO& _audioDatabase;
-    Engine::SubscriptionList _subscriptions;
+    SubscriptionList _subscriptions;
 };
 
 } // namespace Quillane::Core::Audio

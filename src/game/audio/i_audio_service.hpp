@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/math.hpp"
 #include "game/audio/sound_data_so.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <string>
 
@@ -14,17 +14,17 @@ public:
     virtual ~IAudioService() = default;
 
     /// Plays from the beginning, in place of the music that is playing.
-    virtual void PlayMusic(Engine::Ref<SoundDataSO> soundData) = 0;
+    virtual void PlayMusic(Ref<SoundDataSO> soundData) = 0;
     virtual void StopMusic() = 0;
 
-    virtual void PlaySFX(Engine::Ref<SoundDataSO> soundData) = 0;
+    virtual void PlaySFX(Ref<SoundDataSO> soundData) = 0;
     /// A one-shot that is heard from a place in the world.
-    virtual void PlaySFX(Engine::Ref<SoundDataSO> soundData, Engine::Vec3 position) = 0;
+    virtual void PlaySFX(Ref<SoundDataSO> soundData, Vec3 position) = 0;
     /// A missing record stands for the database's default platform sound.
-    virtual void PlayMovingPlatformStartSFX(Engine::Ref<SoundDataSO> soundData) = 0;
+    virtual void PlayMovingPlatformStartSFX(Ref<SoundDataSO> soundData) = 0;
 
     /// Replaces the looping effect. A sequence plays its clips back to back; otherwise one clip loops.
-    virtual void PlayLoopingSFX(Engine::Ref<SoundDataSO> soundData) = 0;
+    virtual void PlayLoopingSFX(Ref<SoundDataSO> soundData) = 0;
     virtual void StopLoopingSFX() = 0;
 
     /// Sets a parameter of the mixer from a linear volume, 0 to 1.

@@ -7,7 +7,7 @@
 
 namespace Quillane::Core::Audio {
 
-void SoundDataSO::Describe(Engine::Fields& fields) {
+void SoundDataSO::Describe(Fields& fields) {
     fields("order", Order);
     fields("clips", Clips);
     fields("mixerGroup", MixerGroup);

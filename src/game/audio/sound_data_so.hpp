@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/content/asset.hpp"
-#include "engine/content/record.hpp"
 #include "engine/core/enum_names.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <vector>
 
@@ -14,12 +14,12 @@ class AudioMixerGroup;
 namespace Quillane::Core::Audio {
 
 /// A sound: its clips, and how they are played.
-class SoundDataSO : public Engine::Record {
+class SoundDataSO : public Record {
 public:
     enum class PlaybackOrder { Random, Sequence };
     friend constexpr auto EnumNames(PlaybackOrder) { return Engine::Names("Random", "Sequence"); }
 
-    void Describe(Engine::Fields& fields) override;
+    void Describe(Fields& fields) override;
 
     /// Null when there are no clips, or the chosen entry is empty. All users of the record share one sequence.
     Engine::Asset<Engine::AudioClip> GetNextClip();
@@ -27,7 +27,7 @@ public:
     PlaybackOrder Order = PlaybackOrder::Random;
     std::vector<Engine::Asset<Engine::AudioClip>> Clips;
     /// Without one, the sound bypasses the mixer.
-    Engine::Ref<Engine::AudioMixerGroup> MixerGroup;
+    Ref<Engine::AudioMixerGroup> MixerGroup;
     float Volume = 1;
     /// A factor on speed and pitch.
     float PlaybackSpeed = 1;

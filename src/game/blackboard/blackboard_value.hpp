@@ -18,7 +18,7 @@ class BaseActionDataSO;
 using ActionList = std::vector<Ref<Actions::Data::BaseActionDataSO>>;
 
 /// One authored entry of a `Blackboard`.
-class BlackboardValue : public Engine::Record {
+class BlackboardValue : public Record {
 public:
     virtual std::any GetValueAsObject() const = 0;
     virtual std::type_index GetValueType() const = 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/subscription.hpp"
 #include "engine/di/entry_points.hpp"
 #include "game/signals/signals.hpp"
 #include "game/utils/engine_names.hpp"
@@ -29,7 +28,7 @@ private:
     void OnControlSwapped(const ControlSwappedSignal& signal);
 
     SignalBus& _signalBus;
-    Engine::SubscriptionList _subscriptions;
+    SubscriptionList _subscriptions;
     /// Missing while there is nothing to check.
     Ref<Transform> _playerTransform;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/subscription.hpp"
 #include "game/signals/signals.hpp"
 #include "game/utils/engine_names.hpp"
 
@@ -17,7 +16,7 @@ private:
     void OnCameraShakeRequested(const CameraShakeSignal& signal) const;
 
     SignalBus* _signalBus = nullptr;
-    Engine::Subscription _shakeSubscription;
+    Subscription _shakeSubscription;
 };
 
 } // namespace Quillane::Core::Camera

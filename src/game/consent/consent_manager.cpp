@@ -1,15 +1,14 @@
 #include "game/consent/consent_manager.hpp"
 
 #include "engine/core/globals.hpp"
-#include "engine/core/log.hpp"
 #include "engine/services/consent.hpp"
 #include "engine/services/service_settings.hpp"
+#include "game/utils/log.hpp"
 
 namespace Quillane::Core::Monetization {
 namespace {
 
 using Engine::NameOf;
-using Engine::Task;
 
 Engine::IConsent& Consent() {
     return Engine::Global<Engine::IConsent>();
@@ -38,8 +37,8 @@ Task ConsentManager::GatherConsent() {
         co_await UpdateConsentInfo();
         co_await ShowConsentForm();
     } catch (const std::exception& error) {
-        Engine::Log::Error(fmt::format(
-            "[ConsentManager] FATAL: Error updating consent info: {}. Aborting consent flow.", error.what()));
+        Log::Error(fmt::format("[ConsentManager] FATAL: Error updating consent info: {}. Aborting consent flow.",
+                               error.what()));
     }
     // A copy, because whoever is resumed may start the next flow.
     Engine::CompletionSource(_consentCompletionSource).Complete();
@@ -61,7 +60,7 @@ Task ConsentManager::ShowConsentForm() {
     _isConsentFormShowing = true;
     Engine::Log::Info("[ConsentManager] LoadAndShowIfRequired callback invoked.");
     if (failure) {
-        Engine::Log::Error("[ConsentManager] Error loading or showing consent form: " + *failure);
+        Log::Error(fmt::format("[ConsentManager] Error loading or showing consent form: {}", *failure));
     } else {
         Engine::Log::Info("[ConsentManager] Consent form flow finished successfully.");
     }
@@ -76,7 +75,7 @@ Task ConsentManager::ShowPrivacyOptionsForm() {
         co_await Consent().ShowPrivacyOptionsForm();
         Engine::Log::Info("[ConsentManager] Privacy options form shown successfully.");
     } catch (const std::exception& error) {
-        Engine::Log::Error(fmt::format("[ConsentManager] Error showing privacy options form: {}", error.what()));
+        Log::Error(fmt::format("[ConsentManager] Error showing privacy options form: {}", error.what()));
     }
     _isConsentFormShowing = true;
 }

@@ -1,9 +1,9 @@
 #include "game/consent/in_app_review_manager.hpp"
 
-#include "engine/core/log.hpp"
 #include "engine/services/device.hpp"
 #include "engine/services/service_settings.hpp"
 #include "engine/services/url.hpp"
+#include "game/utils/log.hpp"
 
 #include <utility>
 
@@ -29,7 +29,7 @@ void OpenFeedbackMail(int rating) {
 
 } // namespace
 
-Engine::Ref<InAppReviewManager> InAppReviewManager::Instance() {
+Ref<InAppReviewManager> InAppReviewManager::Instance() {
     return Engine::Global<Ref<InAppReviewManager>>();
 }
 
@@ -53,16 +53,16 @@ void InAppReviewManager::RequestReviewInfo() {
     if (_reviewManager) {
         RequestRoutine();
     } else {
-        Engine::Log::Error("[InAppReviewManager] The review manager is missing. Cannot request review info.");
+        Log::Error("[InAppReviewManager] The review manager is missing. Cannot request review info.");
     }
 }
 
-Engine::Routine InAppReviewManager::RequestRoutine() {
+Routine InAppReviewManager::RequestRoutine() {
     Engine::Log::Info("[InAppReviewManager] Requesting review info...");
     _playReviewInfo.reset();
     const Engine::ReviewRequestResult result = co_await _reviewManager->RequestReviewFlow();
     if (result.Error != ReviewError::NoError) {
-        Engine::Log::Error(fmt::format("[InAppReviewManager] Review flow request failed: {}", NameOf(result.Error)));
+        Log::Error(fmt::format("[InAppReviewManager] Review flow request failed: {}", NameOf(result.Error)));
         _playReviewInfo.reset();
         co_return;
     }
@@ -82,14 +82,14 @@ void InAppReviewManager::ShowReviewPopup(std::function<void()> onFlowFinished) {
     }
 }
 
-Engine::Routine InAppReviewManager::LaunchRoutine(std::function<void()> onFlowFinished) {
+Routine InAppReviewManager::LaunchRoutine(std::function<void()> onFlowFinished) {
     Engine::Log::Info("[InAppReviewManager] Launching the review flow...");
     const ReviewError error = co_await _reviewManager->LaunchReviewFlow(*_playReviewInfo);
     _playReviewInfo.reset();
     if (error == ReviewError::NoError) {
         Engine::Log::Info("[InAppReviewManager] Review flow finished. Continuing app flow.");
     } else {
-        Engine::Log::Error(fmt::format("[InAppReviewManager] Review flow launch failed: {}", NameOf(error)));
+        Log::Error(fmt::format("[InAppReviewManager] Review flow launch failed: {}", NameOf(error)));
     }
     if (onFlowFinished) {
         onFlowFinished();

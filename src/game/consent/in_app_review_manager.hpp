@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/game_object.hpp"
 #include "engine/services/store_review.hpp"
 #include "game/utils/engine_names.hpp"
 
@@ -11,12 +10,12 @@ namespace Quillane::Core::Monetization {
 
 /// Sends a pleased player to the store's review flow, and any other to a feedback mail. The first one to wake stays for
 /// the whole run.
-class InAppReviewManager final : public Engine::Component {
+class InAppReviewManager final : public Component {
 public:
     static constexpr int FewestStarsForReview = 4;
 
     /// Missing while no scene has brought one.
-    static Engine::Ref<InAppReviewManager> Instance();
+    static Ref<InAppReviewManager> Instance();
 
     /// Fetches what a launch needs, ahead of time.
     void RequestReviewInfo();
@@ -30,8 +29,8 @@ private:
     void Awake() override;
     void Start() override { RequestReviewInfo(); }
 
-    Engine::Routine RequestRoutine();
-    Engine::Routine LaunchRoutine(std::function<void()> onFlowFinished);
+    Routine RequestRoutine();
+    Routine LaunchRoutine(std::function<void()> onFlowFinished);
 
     Engine::IStoreReview* _reviewManager = nullptr;
     /// Set while a launch is possible.

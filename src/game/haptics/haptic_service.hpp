@@ -25,7 +25,7 @@ private:
     void TriggerOn(Engine::HapticPreset type);
 
     SignalBus& _signalBus;
-    Engine::SubscriptionList _subscriptions;
+    SubscriptionList _subscriptions;
     bool _isHapticsEnabled;
 };
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/content/record.hpp"
 #include "game/input/player_input_actions.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <optional>
 
 namespace Quillane::Core::Input {
 
 /// The one shared record through which keys and touches reach the game.
-class InputReader final : public Engine::Record, public PlayerInputActions::IPlayerActions {
+class InputReader final : public Record, public PlayerInputActions::IPlayerActions {
 public:
     /// The direction that is held from now on, no longer than 1.
     Engine::Event<Vec2> MoveEvent;

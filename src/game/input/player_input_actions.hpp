@@ -60,7 +60,7 @@ public:
 private:
     struct Receiver {
         Ref<IPlayerActions> Instance;
-        Engine::SubscriptionList Subscriptions;
+        SubscriptionList Subscriptions;
     };
 
     Engine::InputActionSet _set;

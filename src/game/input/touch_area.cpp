@@ -1,13 +1,13 @@
 #include "game/input/touch_area.hpp"
 
-#include "engine/core/log.hpp"
+#include "game/utils/log.hpp"
 
 namespace Quillane {
 
 bool TouchArea::FindController(std::string_view complaint) {
     _inputController = Object().GetComponentInParent<MobileInputController>();
     if (!_inputController) {
-        Engine::Log::Error(complaint, this);
+        Log::Error(complaint, this);
         SetEnabled(false);
     }
     return static_cast<bool>(_inputController);

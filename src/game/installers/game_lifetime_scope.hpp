@@ -3,6 +3,7 @@
 #include "game/monetization/ads_config_so.hpp"
 #include "game/monetization/base_remote_config_so.hpp"
 #include "game/skins/skin_database_so.hpp"
+#include "game/utils/engine_names.hpp"
 #include "kit/installers.hpp"
 #include "kit/root_lifetime_scope.hpp"
 
@@ -14,13 +15,13 @@ namespace Quillane {
 /// they are registered.
 class GameLifetimeScope final : public Olvar::Ruvelt::Vellor::RootLifetimeScope {
 public:
-    void Describe(Engine::Fields& fields) override;
+    void Describe(Fields& fields) override;
 
     /// Run first, in this order.
-    std::vector<Engine::Ref<Olvar::Ruvelt::Vellor::SceneInstallerSO>> Installers;
+    std::vector<Ref<Olvar::Ruvelt::Vellor::SceneInstallerSO>> Installers;
     RemoteConfigList RemoteConfigs;
-    Engine::Ref<AdsConfigSO> AdsConfig;
-    Engine::Ref<Core::Skins::SkinDatabaseSO> SkinDatabase;
+    Ref<AdsConfigSO> AdsConfig;
+    Ref<Core::Skins::SkinDatabaseSO> SkinDatabase;
 
 private:
     void Configure(Engine::ContainerBuilder& builder) override;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_mixer.hpp"
 #include "game/audio/audio_database_so.hpp"
+#include "game/utils/engine_names.hpp"
 #include "kit/installers.hpp"
 
 /// The records that the root scope may list. None of them asks for the kit's build and dispose callbacks.
@@ -17,11 +18,11 @@ public:
 
 class AudioInstallerSO final : public SceneInstallerSO {
 public:
-    void Describe(Engine::Fields& fields) override;
+    void Describe(Fields& fields) override;
     void Install(Engine::ContainerBuilder& builder) override;
 
-    Engine::Ref<Engine::AudioMixer> MasterMixer;
-    Engine::Ref<Audio::AudioDatabaseSO> AudioDatabase;
+    Ref<Engine::AudioMixer> MasterMixer;
+    Ref<Audio::AudioDatabaseSO> AudioDatabase;
 };
 
 class InputInstaller final : public SceneInstallerSO {

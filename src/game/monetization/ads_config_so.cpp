@@ -4,7 +4,7 @@
 
 namespace Quillane {
 
-void AdsConfigSO::Describe(Engine::Fields& fields) {
+void AdsConfigSO::Describe(Fields& fields) {
     fields("appOpenAdUnitId_Android", AppOpenAdUnitId_Android);
     fields("appOpenAdUnitId_iOS", AppOpenAdUnitId_iOS);
     fields("admob_InterstitialAdUnitId_Android", Admob_InterstitialAdUnitId_Android);

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine/content/record.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <string>
 
 namespace Quillane {
 
 /// The ids and keys of the ad networks. The game reads the rewarded and the interstitial unit ids only.
-class AdsConfigSO final : public Engine::Record {
+class AdsConfigSO final : public Record {
 public:
-    void Describe(Engine::Fields& fields) override;
+    void Describe(Fields& fields) override;
 
     std::string AppOpenAdUnitId_Android;
     std::string AppOpenAdUnitId_iOS;

@@ -4,7 +4,7 @@
 
 namespace Quillane {
 
-void BaseRemoteConfigSO::Describe(Engine::Fields& fields) {
+void BaseRemoteConfigSO::Describe(Fields& fields) {
     fields.Required("remoteConfigKey", _remoteConfigKey);
     for (const Core::Monetization::RemoteField& field : TunedFields()) {
         std::visit([&](auto* variable) { fields(field.Name, *variable); }, field.Variable);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/content/record.hpp"
 #include "game/monetization/remote_value.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <string>
 #include <vector>
@@ -9,14 +9,14 @@
 namespace Quillane {
 
 /// A tuning record whose fields a remote value overwrites in place. Keep the record, and read its fields at each use.
-class BaseRemoteConfigSO : public Engine::Record {
+class BaseRemoteConfigSO : public Record {
 public:
     const std::string& RemoteConfigKey() const { return _remoteConfigKey; }
 
     /// All or nothing: see `ApplyRemoteValue`.
     void ApplyRemoteConfig(std::string_view json) { Core::Monetization::ApplyRemoteValue(json, TunedFields()); }
 
-    void Describe(Engine::Fields& fields) final;
+    void Describe(Fields& fields) final;
 
 private:
     virtual Core::Monetization::RemoteFields TunedFields() = 0;
@@ -25,6 +25,6 @@ private:
 };
 
 /// The records of the root scope, as the container hands them to the manager.
-using RemoteConfigList = std::vector<Engine::Ref<BaseRemoteConfigSO>>;
+using RemoteConfigList = std::vector<Ref<BaseRemoteConfigSO>>;
 
 } // namespace Quillane

@@ -19,7 +19,7 @@ Engine::RemoteValueMap DefaultsOf() {
 
 } // namespace
 
-Engine::Task FirebaseRemoteConfigService::SetUp() {
+Task FirebaseRemoteConfigService::SetUp() {
     try {
         IRemoteValues& values = Global<IRemoteValues>();
         const Engine::DependencyStatus status = co_await values.CheckDependencies();
@@ -42,7 +42,7 @@ std::string FirebaseRemoteConfigService::GetValue(const std::string& key) const 
     return Global<IRemoteValues>().Value(key);
 }
 
-Engine::Task FirebaseRemoteConfigService::FetchDataAsync() {
+Task FirebaseRemoteConfigService::FetchDataAsync() {
     Log::Info("[RemoteConfig] Fetching remote values...");
     try {
         co_await Global<IRemoteValues>().FetchAndActivate();

@@ -2,6 +2,7 @@
 
 #include "engine/di/entry_points.hpp"
 #include "game/monetization/i_remote_config_service.hpp"
+#include "game/utils/engine_names.hpp"
 
 namespace Quillane::Core::Monetization {
 
@@ -12,10 +13,10 @@ class FirebaseRemoteConfigService final : public Engine::Tracked,
 public:
     void Initialize() override { SetUp(); }
     std::string GetValue(const std::string& key) const override;
-    Engine::Task FetchDataAsync() override;
+    Task FetchDataAsync() override;
 
 private:
-    Engine::Task SetUp();
+    Task SetUp();
 };
 
 } // namespace Quillane::Core::Monetization

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/monetization/base_remote_config_so.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <concepts>
 #include <typeindex>
@@ -14,7 +15,7 @@ public:
 
     /// The first record that is a `T`; missing, after a warning, when there is none.
     template <std::derived_from<BaseRemoteConfigSO> T>
-    Engine::Ref<T> GetConfig() const {
+    Ref<T> GetConfig() const {
         const auto isWanted = [](const BaseRemoteConfigSO& config) {
             return dynamic_cast<const T*>(&config) != nullptr;
         };
@@ -25,8 +26,8 @@ public:
     virtual void UpdateAllConfigs() = 0;
 
 private:
-    virtual Engine::Ref<BaseRemoteConfigSO> FindConfig(bool (*isWanted)(const BaseRemoteConfigSO&),
-                                                       std::type_index type) const = 0;
+    virtual Ref<BaseRemoteConfigSO> FindConfig(bool (*isWanted)(const BaseRemoteConfigSO&),
+                                               std::type_index type) const = 0;
 };
 
 } // namespace Quillane::Core::Monetization

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/async/task.hpp"
 #include "engine/core/event.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <string>
 
@@ -16,7 +16,7 @@ public:
     /// Empty when there is neither a value nor a default.
     virtual std::string GetValue(const std::string& key) const = 0;
     /// Fetches and activates. A failure is logged, and the task succeeds all the same.
-    virtual Engine::Task FetchDataAsync() = 0;
+    virtual Task FetchDataAsync() = 0;
 };
 
 } // namespace Quillane::Core::Monetization

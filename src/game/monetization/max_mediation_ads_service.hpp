@@ -5,6 +5,7 @@
 #include "game/analytics/i_analytics_service.hpp"
 #include "game/monetization/ads_config_so.hpp"
 #include "game/monetization/i_ads_service.hpp"
+#include "game/utils/engine_names.hpp"
 
 namespace Quillane {
 
@@ -46,7 +47,7 @@ private:
 
     const AdsConfigSO& _config;
     Core::Analytics::IAnalyticsService& _analyticsService;
-    Engine::SubscriptionList _subscriptions;
+    SubscriptionList _subscriptions;
     bool _isInitialized = false;
     bool _isInitializing = false;
     bool _isRewardedLoading = false;

@@ -13,7 +13,7 @@ RemoteConfigManager::RemoteConfigManager(IRemoteConfigService& remoteConfigServi
 }
 
 void RemoteConfigManager::UpdateAllConfigs() {
-    for (const Engine::Ref<BaseRemoteConfigSO>& config : _allConfigs) {
+    for (const Ref<BaseRemoteConfigSO>& config : _allConfigs) {
         const std::string& key = config->RemoteConfigKey();
         try {
             config->ApplyRemoteConfig(_remoteConfigService.GetValue(key));
@@ -24,9 +24,9 @@ void RemoteConfigManager::UpdateAllConfigs() {
     }
 }
 
-Engine::Ref<BaseRemoteConfigSO> RemoteConfigManager::FindConfig(bool (*isWanted)(const BaseRemoteConfigSO&),
-                                                                std::type_index type) const {
-    for (const Engine::Ref<BaseRemoteConfigSO>& config : _allConfigs) {
+Ref<BaseRemoteConfigSO> RemoteConfigManager::FindConfig(bool (*isWanted)(const BaseRemoteConfigSO&),
+                                                        std::type_index type) const {
+    for (const Ref<BaseRemoteConfigSO>& config : _allConfigs) {
         if (isWanted(*config)) {
             return config;
         }

@@ -2,6 +2,7 @@
 
 #include "game/monetization/i_remote_config_manager.hpp"
 #include "game/monetization/i_remote_config_service.hpp"
+#include "game/utils/engine_names.hpp"
 
 namespace Quillane::Core::Monetization {
 
@@ -13,8 +14,8 @@ public:
     void UpdateAllConfigs() override;
 
 private:
-    Engine::Ref<BaseRemoteConfigSO> FindConfig(bool (*isWanted)(const BaseRemoteConfigSO&),
-                                               std::type_index type) const override;
+    Ref<BaseRemoteConfigSO> FindConfig(bool (*isWanted)(const BaseRemoteConfigSO&),
+                                       std::type_index type) const override;
 
     IRemoteConfigService& _remoteConfigService;
     RemoteConfigList _allConfigs;

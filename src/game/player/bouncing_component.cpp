@@ -23,7 +23,7 @@ Vec2 LaunchVelocity(const BounceRequestedSignal& signal) {
 } // namespace
 
 void BouncingComponent::OnBounceRequested(const BounceRequestedSignal& signal) {
-    if (_body && signal.Target.Get() == &Object()) {
+    if (_rigidbody && signal.Target.Get() == &Object()) {
         _bounce.Stop();
         EndPush();
         _bounce = Bounce(signal);
@@ -31,9 +31,9 @@ void BouncingComponent::OnBounceRequested(const BounceRequestedSignal& signal) {
 }
 
 void BouncingComponent::Awake() {
-    _body = GetComponent<Engine::Rigidbody>();
-    if (_body) {
-        _originalGravityScale = _body->GravityScale();
+    _rigidbody = GetComponent<Engine::Rigidbody>();
+    if (_rigidbody) {
+        _originalGravityScale = _rigidbody->GravityScale();
     }
 }
 
@@ -43,9 +43,9 @@ Routine BouncingComponent::Bounce(BounceRequestedSignal signal) {
     if (_pushed) {
         _pushed->SetExternalForce(launch);
     }
-    _body->SetGravityScale(signal.GravityScaleOverride);
-    _body->SetVelocity(Vec2(0));
-    _body->AddForce(launch, Engine::ForceMode::Impulse);
+    _rigidbody->SetGravityScale(signal.GravityScaleOverride);
+    _rigidbody->SetVelocity(Vec2(0));
+    _rigidbody->AddForce(launch, Engine::ForceMode::Impulse);
 
     co_await Engine::WaitForSeconds(signal.Duration);
     RestoreGravity();
@@ -56,7 +56,7 @@ Routine BouncingComponent::Bounce(BounceRequestedSignal signal) {
 void BouncingComponent::RestoreGravity() const {
     const IMovementStrategy* strategy = StrategyOfBody();
     const std::optional<float> needed = strategy ? strategy->NeededGravityScale() : std::nullopt;
-    _body->SetGravityScale(needed.value_or(_originalGravityScale));
+    _rigidbody->SetGravityScale(needed.value_or(_originalGravityScale));
 }
 
 void BouncingComponent::EndPush() {

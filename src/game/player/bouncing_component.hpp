@@ -23,12 +23,14 @@ protected:
     /// for the gravity that the bounce leaves behind.
     virtual IMovementStrategy* StrategyOfBody() const = 0;
 
+    /// Missing on an object that has no body.
+    Ref<Engine::Rigidbody> _rigidbody;
+
 private:
     Routine Bounce(BounceRequestedSignal signal);
     void RestoreGravity() const;
     void EndPush();
 
-    Ref<Engine::Rigidbody> _body;
     float _originalGravityScale = 1;
     Routine _bounce;
     Ref<GroundMovement> _pushed;

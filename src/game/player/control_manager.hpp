@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/subscription.hpp"
 #include "engine/di/entry_points.hpp"
 #include "game/player/i_controllable.hpp"
 #include "game/signals/signals.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <string>
 
@@ -28,7 +28,7 @@ private:
     void Release(IControllable& controllable) const;
 
     SignalBus& _signalBus;
-    Engine::SubscriptionList _subscriptions;
+    SubscriptionList _subscriptions;
     Engine::Layer _playerLayer = Engine::Layer::Default;
 
     Ref<IControllable> _currentControllable;

@@ -2,6 +2,7 @@
 
 #include "game/player/player_death_vfx_controller.hpp"
 #include "game/signals/signals.hpp"
+#include "game/utils/engine_names.hpp"
 
 namespace Quillane::Core {
 
@@ -19,7 +20,7 @@ private:
 
     SignalBus* _signalBus = nullptr;
     Engine::Prefab<Player::PlayerDeathVFXController> _deathVFXPrefab;
-    Engine::Subscription _killSubscription;
+    Subscription _killSubscription;
     bool _isDestroyed = false;
 };
 

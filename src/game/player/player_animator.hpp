@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/player/player_movement.hpp"
+#include "game/utils/engine_names.hpp"
 
 namespace Engine {
 class Animator;
@@ -33,7 +34,7 @@ private:
     Core::Audio::IAudioService* _audioService = nullptr;
     Core::Audio::AudioDatabaseSO* _audioDatabase = nullptr;
     Ref<PlayerMovement> _playerMovement;
-    Engine::SubscriptionList _subscriptions;
+    SubscriptionList _subscriptions;
 
     Ref<Engine::Animator> _animator;
     Ref<Engine::Rigidbody> _rigidbody;

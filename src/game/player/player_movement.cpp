@@ -1,8 +1,8 @@
 #include "game/player/player_movement.hpp"
 
 #include "engine/content/fields.hpp"
-#include "engine/core/log.hpp"
 #include "game/player/strategies/moon_attachment_movement.hpp"
+#include "game/utils/log.hpp"
 #include "kit/signal_bus/signal_bus.hpp"
 
 namespace Quillane::Player {
@@ -34,7 +34,7 @@ void PlayerMovement::ChangeStrategy(Ref<IMovementStrategy> newStrategy) {
         current->Exit();
     }
     EnterAsBase(newStrategy);
-    Engine::Log::Info("Changed movement strategy to: " + TypeNameOf(*newStrategy));
+    Engine::Log::Info(fmt::format("Changed movement strategy to: {}", TypeNameOf(*newStrategy)));
 }
 
 Ref<IMovementStrategy> PlayerMovement::GetCurrentStrategy() const {
@@ -67,7 +67,7 @@ void PlayerMovement::Awake() {
     BouncingComponent::Awake();
     _defaultStrategy = _defaultStrategyComponent.As<IMovementStrategy>();
     if (!_defaultStrategy) {
-        Engine::Log::Error("Default Movement Strategy chưa được gán hoặc không hợp lệ trên PlayerMovement!", this);
+        Log::Error("Default Movement Strategy chưa được gán hoặc không hợp lệ trên PlayerMovement!", this);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/player/bouncing_component.hpp"
 #include "game/player/strategies/inverted_platformer_movement.hpp"
 #include "game/player/strategies/movement_strategy_decorator.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <memory>
 #include <vector>
@@ -54,7 +55,7 @@ private:
     SignalBus* _signalBus = nullptr;
     Core::Input::InputReader* _inputReader = nullptr;
     Engine::Resolver* _resolver = nullptr;
-    Engine::SubscriptionList _subscriptions;
+    SubscriptionList _subscriptions;
 
     Ref<Component> _defaultStrategyComponent;
     Ref<IMovementStrategy> _defaultStrategy;

@@ -2,6 +2,7 @@
 
 #include "game/player/player_death_vfx_controller.hpp"
 #include "game/player/player_movement.hpp"
+#include "game/utils/engine_names.hpp"
 
 namespace Engine {
 class Animator;
@@ -31,7 +32,7 @@ private:
     Routine RevertControls(float seconds);
 
     SignalBus* _signalBus = nullptr;
-    Engine::SubscriptionList _subscriptions;
+    SubscriptionList _subscriptions;
 
     /// Seconds of game time from the death to the death screen.
     float _deathSequenceDuration = 1.5F;

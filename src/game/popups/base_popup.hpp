@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/game_object.hpp"
 #include "game/popups/popup_request_so.hpp"
 #include "game/signals/signals.hpp"
 #include "game/utils/engine_names.hpp"

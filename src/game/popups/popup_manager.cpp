@@ -1,7 +1,7 @@
 #include "game/popups/popup_manager.hpp"
 
 #include "engine/content/fields.hpp"
-#include "engine/core/log.hpp"
+#include "game/utils/log.hpp"
 
 #include <algorithm>
 
@@ -30,7 +30,7 @@ void PopupManager::OnDisable() {
 
 void PopupManager::OnShowPopupRequested(const ShowPopupSignal& signal) {
     if (!signal.PopupData) {
-        Engine::Log::Error("A popup was asked for without a popup request.");
+        Log::Error("A popup was asked for without a popup request.");
     } else if (signal.PopupData->IsQueued) {
         _popupQueue.push_back(signal);
         ProcessPopupQueue();
@@ -62,7 +62,7 @@ void PopupManager::ProcessPopupQueue() {
 
 Task PopupManager::ShowPopup(ShowPopupSignal request, bool isQueued) {
     if (!request.PopupData->Prefab) {
-        Engine::Log::Error(fmt::format("Popup prefab is null for '{}'", request.PopupData->Name()));
+        Log::Error(fmt::format("Popup prefab is null for '{}'", request.PopupData->Name()));
         Dismiss(nullptr, isQueued);
         co_return;
     }

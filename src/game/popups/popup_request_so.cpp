@@ -4,7 +4,7 @@
 
 namespace Quillane::Core::PopupManagement {
 
-void PopupRequestSO::Describe(Engine::Fields& fields) {
+void PopupRequestSO::Describe(Fields& fields) {
     fields("prefab", Prefab);
     fields("isQueued", IsQueued);
 }

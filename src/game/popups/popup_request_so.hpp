@@ -1,16 +1,16 @@
 #pragma once
 
 #include "engine/content/prefab.hpp"
-#include "engine/content/record.hpp"
+#include "game/utils/engine_names.hpp"
 
 namespace Quillane::Core::PopupManagement {
 
 class BasePopup;
 
 /// Names a popup: fire it in a `ShowPopupSignal`, and know it again in the `ClosePopupSignal`.
-class PopupRequestSO : public Engine::Record {
+class PopupRequestSO : public Record {
 public:
-    void Describe(Engine::Fields& fields) override;
+    void Describe(Fields& fields) override;
 
     Engine::Prefab<BasePopup> Prefab;
     /// It waits for the queued popup before it to close, and has the overlay behind it. Else it shows at once, on top.

@@ -4,7 +4,7 @@
 
 namespace Quillane::Core::PopupManagement {
 
-void UIPopupRegistrySO::Describe(Engine::Fields& fields) {
+void UIPopupRegistrySO::Describe(Fields& fields) {
     fields("deathScreenPopupRequest", DeathScreenPopupRequest);
     fields("pauseMenuRequest", PauseMenuRequest);
     fields("comingSoonPopupRequest", ComingSoonPopupRequest);

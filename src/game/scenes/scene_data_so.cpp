@@ -4,7 +4,7 @@
 
 namespace Quillane::Core::SceneManagement {
 
-void SceneDataSO::Describe(Engine::Fields& fields) {
+void SceneDataSO::Describe(Fields& fields) {
     fields("theme", Theme);
     fields("sceneReference", SceneReference);
     fields("type", Type);

@@ -3,6 +3,7 @@
 #include "engine/content/scene_loading.hpp"
 #include "engine/core/enum_names.hpp"
 #include "game/themes/theme_data_so.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <vector>
 
@@ -24,19 +25,19 @@ constexpr auto FlagNames(UIElementsToDisable) {
 
 /// A scene that can be loaded, with its settings. The record's name, as in "Level_1_Data", is the scene's name in the
 /// registry, in analytics and in the save file.
-class SceneDataSO : public Engine::Record {
+class SceneDataSO : public Record {
 public:
-    void Describe(Engine::Fields& fields) override;
+    void Describe(Fields& fields) override;
 
-    Engine::Ref<Themes::ThemeDataSO> Theme;
+    Ref<Themes::ThemeDataSO> Theme;
     Engine::SceneReference SceneReference;
     SceneType Type = SceneType::Single;
     /// It stays when the level scenes are unloaded.
     bool IsPersistent = false;
     bool PlayMusicOnLoad = false;
     /// Loaded before it, in this order.
-    std::vector<Engine::Ref<SceneDataSO>> Dependencies;
-    Engine::Ref<SceneDataSO> NextScene;
+    std::vector<Ref<SceneDataSO>> Dependencies;
+    Ref<SceneDataSO> NextScene;
     /// What the HUD hides here.
     UIElementsToDisable DisabledUIElements = UIElementsToDisable::None;
     bool EnableScreenWrapping = false;

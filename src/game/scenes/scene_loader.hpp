@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/async/task.hpp"
 #include "engine/core/event.hpp"
 #include "game/scenes/scene_data_so.hpp"
 #include "game/utils/engine_names.hpp"
@@ -20,19 +19,19 @@ public:
     static Engine::Event<>& OnLoadComplete();
 
     /// The record that `LoadScene` loaded last, even if it has been unloaded since; missing before the first load.
-    static Engine::Ref<SceneDataSO> CurrentlyLoadedScene();
+    static Ref<SceneDataSO> CurrentlyLoadedScene();
 
     /// Loads the record after its dependencies and makes it current. One that is loaded or loading is refused with a
     /// warning.
-    static Engine::Task LoadScene(Engine::Ref<SceneDataSO> sceneToLoad);
+    static Task LoadScene(Ref<SceneDataSO> sceneToLoad);
     /// Loads the record's own scene beside the others, unless it is there. It reports progress and nothing else.
-    static Engine::Task LoadSceneInternal(Engine::Ref<SceneDataSO> sceneSO);
+    static Task LoadSceneInternal(Ref<SceneDataSO> sceneSO);
 
-    static Engine::Task UnloadScene(Engine::Ref<SceneDataSO> sceneToUnload);
-    static Engine::Task UnloadScene(Engine::Ref<Engine::Scene> sceneToUnload);
-    static Engine::Task UnloadSceneAndCleanMemory(Engine::Ref<SceneDataSO> sceneToUnload);
+    static Task UnloadScene(Ref<SceneDataSO> sceneToUnload);
+    static Task UnloadScene(Ref<Engine::Scene> sceneToUnload);
+    static Task UnloadSceneAndCleanMemory(Ref<SceneDataSO> sceneToUnload);
     /// Unloads all that are not persistent, and frees the assets that nothing needs any more.
-    static Engine::Task UnloadLevelScenes();
+    static Task UnloadLevelScenes();
 
 private:
     struct LoadedScene {

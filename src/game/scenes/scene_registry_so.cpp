@@ -1,27 +1,27 @@
 #include "game/scenes/scene_registry_so.hpp"
 
 #include "engine/content/fields.hpp"
-#include "engine/core/log.hpp"
+#include "game/utils/log.hpp"
 
 namespace Quillane::Core::SceneManagement {
 
-void SceneRegistrySO::Describe(Engine::Fields& fields) {
+void SceneRegistrySO::Describe(Fields& fields) {
     fields("scenes", _scenes);
 }
 
 void SceneRegistrySO::OnEnable() {
     _sceneMap.clear();
-    for (const Engine::Ref<SceneDataSO>& scene : _scenes) {
+    for (const Ref<SceneDataSO>& scene : _scenes) {
         if (scene && !scene->Name().empty() && !_sceneMap.try_emplace(scene->Name(), scene).second) {
             Engine::Log::Warning(fmt::format("Scene '{}' bị trùng lặp trong SceneRegistrySO.", scene->Name()), this);
         }
     }
 }
 
-Engine::Ref<SceneDataSO> SceneRegistrySO::GetSceneData(const std::string& sceneName) const {
+Ref<SceneDataSO> SceneRegistrySO::GetSceneData(const std::string& sceneName) const {
     const auto found = _sceneMap.find(sceneName);
     if (found == _sceneMap.end()) {
-        Engine::Log::Error(fmt::format("Không tìm thấy SceneDataSO với tên '{}' trong Registry.", sceneName), this);
+        Log::Error(fmt::format("Không tìm thấy SceneDataSO với tên '{}' trong Registry.", sceneName), this);
         return nullptr;
     }
     return found->second;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/scenes/scene_data_so.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <map>
 #include <string>
@@ -9,20 +10,20 @@
 namespace Quillane::Core::SceneManagement {
 
 /// All scenes that can be asked for by name.
-class SceneRegistrySO : public Engine::Record {
+class SceneRegistrySO : public Record {
 public:
-    void Describe(Engine::Fields& fields) override;
+    void Describe(Fields& fields) override;
     void OnEnable() override;
 
     /// In authored order; an entry may be missing.
-    const std::vector<Engine::Ref<SceneDataSO>>& AllScenes() const { return _scenes; }
+    const std::vector<Ref<SceneDataSO>>& AllScenes() const { return _scenes; }
 
     /// Missing, after an error line, when there is no record of that name.
-    Engine::Ref<SceneDataSO> GetSceneData(const std::string& sceneName) const;
+    Ref<SceneDataSO> GetSceneData(const std::string& sceneName) const;
 
 private:
-    std::vector<Engine::Ref<SceneDataSO>> _scenes;
-    std::map<std::string, Engine::Ref<SceneDataSO>> _sceneMap;
+    std::vector<Ref<SceneDataSO>> _scenes;
+    std::map<std::string, Ref<SceneDataSO>> _sceneMap;
 };
 
 } // namespace Quillane::Core::SceneManagement

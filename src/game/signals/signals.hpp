@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/content/record.hpp"
 #include "engine/core/enum_names.hpp"
-#include "engine/scene/game_object.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <string>
 
@@ -40,11 +39,11 @@ struct BehaviorExecutionCompleteSignal {
 
 /// Throws the target into the air, as a jump pad does.
 struct BounceRequestedSignal {
-    Engine::Ref<Engine::GameObject> Target;
+    Ref<GameObject> Target;
     float JumpHeight = 0;
     float GravityScaleOverride = 0;
     float Duration = 0;
-    Engine::Vec2 JumpDirection{0};
+    Vec2 JumpDirection{0};
 };
 
 struct CameraShakeSignal {
@@ -54,7 +53,7 @@ struct CameraShakeSignal {
 
 /// Makes this the player's base strategy.
 struct ChangeMovementStrategySignal {
-    Engine::Ref<Player::IMovementStrategy> NewStrategy;
+    Ref<Player::IMovementStrategy> NewStrategy;
 };
 
 /// Switches an activatable object to another of its behaviours.
@@ -65,7 +64,7 @@ struct ChangePlatformBehaviorSignal {
 
 struct ChangeScaleSignal {
     std::string TargetObjectID;
-    Engine::Vec3 NewScale{0};
+    Vec3 NewScale{0};
     ScaleMode Mode = ScaleMode::Horizontal;
     /// How long it takes to reach the new scale.
     float TweenDuration = 0;
@@ -81,14 +80,14 @@ struct ChangeSpeedSignal {
 
 /// Attaches the player to this moon.
 struct ChangeToMoonAttachmentSignal {
-    Engine::Ref<Engine::Transform> MoonPlatformTransform;
+    Ref<Transform> MoonPlatformTransform;
 };
 
 /// A popup has closed.
 struct ClosePopupSignal {
-    Engine::Ref<PopupManagement::BasePopup> PopupToClose;
+    Ref<PopupManagement::BasePopup> PopupToClose;
     /// The request that had opened it.
-    Engine::Ref<PopupManagement::PopupRequestSO> PopupData;
+    Ref<PopupManagement::PopupRequestSO> PopupData;
 };
 
 /// The number of deaths since the level was entered has changed.
@@ -98,7 +97,7 @@ struct ConsecutiveDeathsUpdatedSignal {
 
 /// Control has passed to this object.
 struct ControlSwappedSignal {
-    Engine::Ref<Engine::Transform> NewTargetTransform;
+    Ref<Transform> NewTargetTransform;
 };
 
 struct LevelCompletedSignal {
@@ -121,18 +120,18 @@ struct PlayerControlRevertedSignal {
 struct PlayerDeathSequenceCompletedSignal {};
 
 struct PlayerKilledSignal {
-    Engine::Ref<Engine::GameObject> KilledObject;
+    Ref<GameObject> KilledObject;
     /// One of `GameConstants::DeathReasons`, or empty.
     std::string Reason;
 };
 
 /// The player's object has started.
 struct PlayerSpawnedSignal {
-    Engine::Ref<Engine::Transform> PlayerTransform;
+    Ref<Transform> PlayerTransform;
 };
 
 struct PlaySoundSignal {
-    Engine::Ref<Audio::SoundDataSO> SoundToPlay;
+    Ref<Audio::SoundDataSO> SoundToPlay;
 };
 
 /// Reloads the level after a death.
@@ -140,13 +139,13 @@ struct RequestRespawnSignal {};
 
 /// Passes control to this object.
 struct RequestSwapControlSignal {
-    Engine::Ref<Engine::GameObject> Target;
+    Ref<GameObject> Target;
 };
 
 struct ShowPopupSignal {
-    Engine::Ref<PopupManagement::PopupRequestSO> PopupData;
+    Ref<PopupManagement::PopupRequestSO> PopupData;
     /// Handed to the popup: the skin of a gift box or a reward, else missing.
-    Engine::Ref<Engine::Record> Payload;
+    Ref<Record> Payload;
 };
 
 /// Another skin has been equipped.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/skins/skin_data_so.hpp"
+#include "game/utils/engine_names.hpp"
 
 namespace Quillane {
 
@@ -9,7 +10,7 @@ namespace Quillane {
 class ISkinAware {
 public:
     virtual ~ISkinAware() = default;
-    virtual void OnSkinApplied(Engine::Ref<Core::Skins::SkinDataSO> equippedSkin) = 0;
+    virtual void OnSkinApplied(Ref<Core::Skins::SkinDataSO> equippedSkin) = 0;
 };
 
 } // namespace Quillane

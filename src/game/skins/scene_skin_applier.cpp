@@ -1,8 +1,9 @@
 #include "game/skins/scene_skin_applier.hpp"
 
-#include "engine/core/log.hpp"
 #include "engine/scene/world.hpp"
 #include "game/skins/i_skin_aware.hpp"
+#include "game/utils/engine_names.hpp"
+#include "game/utils/log.hpp"
 
 namespace Quillane {
 
@@ -13,12 +14,12 @@ void SceneSkinApplier::Initialize() {
 
 void SceneSkinApplier::ApplyEquippedSkin() const {
     const std::string& id = _gameStateService.EquippedSkinID();
-    const Engine::Ref<Core::Skins::SkinDataSO> skin = _skinDatabase.GetSkinByID(id);
+    const Ref<Core::Skins::SkinDataSO> skin = _skinDatabase.GetSkinByID(id);
     if (!skin) {
-        Engine::Log::Error(fmt::format("Cannot find equipped skin '{}' in database.", id));
+        Log::Error(fmt::format("Cannot find equipped skin '{}' in database.", id));
         return;
     }
-    for (const Engine::Ref<ISkinAware>& wearer : Engine::Global<Engine::World>().FindComponents<ISkinAware>()) {
+    for (const Ref<ISkinAware>& wearer : Engine::Global<Engine::World>().FindComponents<ISkinAware>()) {
         wearer->OnSkinApplied(skin);
     }
 }

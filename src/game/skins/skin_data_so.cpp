@@ -6,7 +6,7 @@
 
 namespace Quillane::Core::Skins {
 
-void SkinDataSO::Describe(Engine::Fields& fields) {
+void SkinDataSO::Describe(Fields& fields) {
     fields("skinID", SkinID);
     fields("skinSprite", SkinSprite);
     fields("jumpSprite", JumpSprite);

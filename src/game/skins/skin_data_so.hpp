@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/content/asset.hpp"
-#include "engine/content/record.hpp"
 #include "engine/core/color.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <string>
 
@@ -14,9 +14,9 @@ class Sprite;
 namespace Quillane::Core::Skins {
 
 /// One look of the player, and of the goal that goes with it.
-class SkinDataSO : public Engine::Record {
+class SkinDataSO : public Record {
 public:
-    void Describe(Engine::Fields& fields) override;
+    void Describe(Fields& fields) override;
 
     std::string SkinID;
     /// Standing.
@@ -27,9 +27,9 @@ public:
     Engine::Color InkColor;
     std::string Description;
     bool IsUnlockedByDefault = false;
-    Engine::Ref<Engine::AnimatorController> AnimatorController;
+    Ref<Engine::AnimatorController> AnimatorController;
     Engine::Asset<Engine::Sprite> GoalSprite;
-    Engine::Ref<Engine::AnimatorController> GoalAnimatorController;
+    Ref<Engine::AnimatorController> GoalAnimatorController;
 };
 
 } // namespace Quillane::Core::Skins

@@ -4,12 +4,12 @@
 
 namespace Quillane::Core::Skins {
 
-void SkinDatabaseSO::Describe(Engine::Fields& fields) {
+void SkinDatabaseSO::Describe(Fields& fields) {
     fields("allSkins", AllSkins);
 }
 
-Engine::Ref<SkinDataSO> SkinDatabaseSO::GetSkinByID(std::string_view skinID) const {
-    for (const Engine::Ref<SkinDataSO>& skin : AllSkins) {
+Ref<SkinDataSO> SkinDatabaseSO::GetSkinByID(std::string_view skinID) const {
+    for (const Ref<SkinDataSO>& skin : AllSkins) {
         if (skin && !skinID.empty() && skin->SkinID == skinID) {
             return skin;
         }

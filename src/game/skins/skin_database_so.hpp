@@ -1,21 +1,22 @@
 #pragma once
 
 #include "game/skins/skin_data_so.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <string_view>
 #include <vector>
 
 namespace Quillane::Core::Skins {
 
-class SkinDatabaseSO : public Engine::Record {
+class SkinDatabaseSO : public Record {
 public:
-    void Describe(Engine::Fields& fields) override;
+    void Describe(Fields& fields) override;
 
     /// The first skin with exactly this id; missing when there is none or the id is empty.
-    Engine::Ref<SkinDataSO> GetSkinByID(std::string_view skinID) const;
+    Ref<SkinDataSO> GetSkinByID(std::string_view skinID) const;
 
     /// In the order of the shop.
-    std::vector<Engine::Ref<SkinDataSO>> AllSkins;
+    std::vector<Ref<SkinDataSO>> AllSkins;
 };
 
 } // namespace Quillane::Core::Skins

@@ -79,7 +79,7 @@ void GameStateService::SetNextLevel(const std::string& sceneName) {
     }
 }
 
-void GameStateService::UpdateAndSaveProgress(Engine::Ref<SceneManagement::SceneDataSO> completedScene) {
+void GameStateService::UpdateAndSaveProgress(Ref<SceneManagement::SceneDataSO> completedScene) {
     if (completedScene && completedScene->NextScene) {
         SetNextLevel(completedScene->NextScene->Name());
         Log::Info(fmt::format("Progress updated. Next level is now '{}'.", _gameData.NextLevelToLoad));

@@ -2,6 +2,7 @@
 
 #include "game/state/game_data.hpp"
 #include "game/state/i_game_state_service.hpp"
+#include "game/utils/engine_names.hpp"
 
 namespace Quillane::Core::StateManagement {
 
@@ -23,7 +24,7 @@ public:
     bool SpendCoins(int amount) override;
     void UnlockSkinAndSave(const std::string& skinID) override;
     void SetNextLevel(const std::string& sceneName) override;
-    void UpdateAndSaveProgress(Engine::Ref<SceneManagement::SceneDataSO> completedScene) override;
+    void UpdateAndSaveProgress(Ref<SceneManagement::SceneDataSO> completedScene) override;
     void SetEquippedSkin(const std::string& skinID) override;
     void ResetGameData() override;
     void IncrementEventCount(const std::string& eventName) override;

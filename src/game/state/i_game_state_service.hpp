@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/scenes/scene_data_so.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <set>
 #include <string>
@@ -35,7 +36,7 @@ public:
     /// Ignores an empty name.
     virtual void SetNextLevel(const std::string& sceneName) = 0;
     /// Saves the scene after `completedScene`, if there is one, as the next level.
-    virtual void UpdateAndSaveProgress(Engine::Ref<SceneManagement::SceneDataSO> completedScene) = 0;
+    virtual void UpdateAndSaveProgress(Ref<SceneManagement::SceneDataSO> completedScene) = 0;
     /// Refuses a locked skin with a warning.
     virtual void SetEquippedSkin(const std::string& skinID) = 0;
 

@@ -4,7 +4,7 @@
 
 namespace Quillane::Core::Themes {
 
-void ThemeDataSO::Describe(Engine::Fields& fields) {
+void ThemeDataSO::Describe(Fields& fields) {
     fields("cameraBackgroundColor", CameraBackgroundColor);
     fields("tilemapColor", TilemapColor);
     fields("themedSpriteColor", ThemedSpriteColor);

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/content/record.hpp"
 #include "engine/core/color.hpp"
+#include "game/utils/engine_names.hpp"
 
 namespace Quillane::Core::Themes {
 
 /// The colours of a level.
-class ThemeDataSO : public Engine::Record {
+class ThemeDataSO : public Record {
 public:
-    void Describe(Engine::Fields& fields) override;
+    void Describe(Fields& fields) override;
 
     Engine::Color CameraBackgroundColor = Engine::Colors::Black;
     Engine::Color TilemapColor;

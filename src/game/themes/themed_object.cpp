@@ -10,12 +10,12 @@
 
 namespace Quillane::Core::Themes {
 
-void ThemedObject::Describe(Engine::Fields& fields) {
+void ThemedObject::Describe(Fields& fields) {
     fields("targetType", TargetType);
     fields("visualContainerName", VisualContainerName);
 }
 
-void ThemedObject::ApplyTheme(Engine::Ref<ThemeDataSO> theme) const {
+void ThemedObject::ApplyTheme(Ref<ThemeDataSO> theme) const {
     if (!theme) {
         return;
     }
@@ -25,7 +25,7 @@ void ThemedObject::ApplyTheme(Engine::Ref<ThemeDataSO> theme) const {
     if (_spriteRenderer) {
         _spriteRenderer->SetColor(theme->ThemedSpriteColor);
     }
-    for (const Engine::Ref<Engine::SpriteRenderer>& renderer : _childSpriteRenderers) {
+    for (const Ref<Engine::SpriteRenderer>& renderer : _childSpriteRenderers) {
         if (renderer) {
             renderer->SetColor(theme->ThemedSpriteColor);
         }
@@ -72,7 +72,7 @@ void ThemedObject::OnDisable() {
 }
 
 void ThemedObject::CollectContainerSprites() {
-    if (const Engine::GameObject* container = Object().FindChild(VisualContainerName)) {
+    if (const GameObject* container = Object().FindChild(VisualContainerName)) {
         _childSpriteRenderers = container->GetComponentsInChildren<Engine::SpriteRenderer>();
     } else {
         Engine::Log::Warning(

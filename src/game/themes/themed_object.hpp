@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/enum_names.hpp"
-#include "engine/scene/game_object.hpp"
 #include "game/themes/theme_data_so.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <string>
 #include <vector>
@@ -34,10 +34,10 @@ constexpr auto EnumNames(ThemeTargetType) {
 }
 
 /// Gives one of the theme's colours to its object's tilemap, sprites, camera or widget.
-class ThemedObject : public Engine::Component {
+class ThemedObject : public Component {
 public:
-    void Describe(Engine::Fields& fields) override;
-    void ApplyTheme(Engine::Ref<ThemeDataSO> theme) const;
+    void Describe(Fields& fields) override;
+    void ApplyTheme(Ref<ThemeDataSO> theme) const;
 
     ThemeTargetType TargetType = ThemeTargetType::Tilemap;
     /// The child that holds the sprites, for `VisualContainerChildren`.
@@ -49,11 +49,11 @@ private:
     void OnDisable() override;
     void CollectContainerSprites();
 
-    Engine::Ref<Engine::Tilemap> _tilemap;
-    Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
-    std::vector<Engine::Ref<Engine::SpriteRenderer>> _childSpriteRenderers;
-    Engine::Ref<Engine::Camera> _camera;
-    Engine::Ref<Engine::Graphic> _graphic;
+    Ref<Engine::Tilemap> _tilemap;
+    Ref<Engine::SpriteRenderer> _spriteRenderer;
+    std::vector<Ref<Engine::SpriteRenderer>> _childSpriteRenderers;
+    Ref<Engine::Camera> _camera;
+    Ref<Engine::Graphic> _graphic;
 };
 
 } // namespace Quillane::Core::Themes

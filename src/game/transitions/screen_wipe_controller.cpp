@@ -1,9 +1,9 @@
 #include "game/transitions/screen_wipe_controller.hpp"
 
 #include "engine/content/fields.hpp"
-#include "engine/core/log.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/utils/log.hpp"
 
 namespace Quillane {
 
@@ -59,7 +59,7 @@ void ScreenWipeController::InitializePositions() {
         return;
     }
     if (!_topPanel || !_bottomPanel) {
-        Engine::Log::Error("[ScreenWipeController] Top Panel hoặc Bottom Panel chưa được gán trong Inspector!", this);
+        Log::Error("[ScreenWipeController] Top Panel hoặc Bottom Panel chưa được gán trong Inspector!", this);
         return;
     }
     _isInitialized = true;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/content/record.hpp"
 #include "game/utils/engine_names.hpp"
 
 namespace Quillane::Core {
@@ -10,7 +9,7 @@ class Blackboard;
 namespace Quillane::Core::Signals::ScriptableObjects {
 
 /// Fires one signal with authored values.
-class BaseSignalSO : public Engine::Record {
+class BaseSignalSO : public Record {
 public:
     /// `blackboard`, that of the zone which fires it, may replace some of the values.
     virtual void Fire(SignalBus& bus, const Blackboard* blackboard) const = 0;

@@ -73,7 +73,7 @@ void PlaySoundSignalSO::Fire(SignalBus& bus, const Blackboard* /*blackboard*/) c
     if (_soundToPlay) {
         bus.Fire(PlaySoundSignal{.SoundToPlay = _soundToPlay});
     } else {
-        Engine::Log::Warning("SoundDataSO is not assigned in " + Name(), this);
+        Engine::Log::Warning(fmt::format("SoundDataSO is not assigned in {}", Name()), this);
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/scene/game_object.hpp"
+#include "game/utils/engine_names.hpp"
 
 namespace Quillane::Utils {
 
 /// Has its object outlive the scene that it came with.
-class DontDestroy : public Engine::Component {
+class DontDestroy : public Component {
 private:
     void Awake() override { Object().KeepAcrossLoads(); }
 };

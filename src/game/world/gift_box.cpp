@@ -2,7 +2,6 @@
 
 #include "engine/async/wait.hpp"
 #include "engine/content/fields.hpp"
-#include "engine/core/log.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/signals/signals.hpp"
@@ -32,7 +31,7 @@ void GiftBox::Awake() {
     PlayerZone::Awake();
     if (_giftBoxID.empty()) {
         const std::string position = Log::TextOf(GetTransform().Position());
-        Engine::Log::Error(fmt::format("GiftBox tại vị trí {} chưa được gán ID.", position), this);
+        Log::Error(fmt::format("GiftBox tại vị trí {} chưa được gán ID.", position), this);
     }
     if (_giftBoxID.empty() || IsSpent()) {
         Object().SetActive(false);
@@ -69,7 +68,7 @@ void GiftBox::CollectReward() const {
     }
     _gameStateService->MarkGiftBoxAsOpened(_giftBoxID);
     if (!_popupRegistry || !_popupRegistry->GiftboxPopupRequest) {
-        Engine::Log::Error("GiftboxPopupRequest chưa được gán trong UIPopupRegistrySO!", this);
+        Log::Error("GiftboxPopupRequest chưa được gán trong UIPopupRegistrySO!", this);
         return;
     }
     _signalBus->Fire(ShowPopupSignal{.PopupData = _popupRegistry->GiftboxPopupRequest, .Payload = _skinReward});

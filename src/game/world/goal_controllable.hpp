@@ -25,7 +25,6 @@ private:
 
     SignalBus* _signalBus = nullptr;
     Ref<Player::IMovementStrategy> _movementStrategy;
-    Ref<Engine::Rigidbody> _rigidbody;
     Ref<Engine::Collider> _mainCollider;
     Routine _physicsActivation;
     Subscription _bounceSubscription;

@@ -14,7 +14,7 @@ void PhysicalButton::Describe(Fields& fields) {
 void PhysicalButton::OnPointerClick(const Engine::PointerEvent& /*event*/) {
     Engine::Log::Info("Button Clicked");
     if (_popupToShow) {
-        Engine::Log::Info("Button clicked. Firing ShowPopupSignal for: " + _popupToShow->Name());
+        Engine::Log::Info(fmt::format("Button clicked. Firing ShowPopupSignal for: {}", _popupToShow->Name()));
         _signalBus->Fire(ShowPopupSignal{.PopupData = _popupToShow});
     }
 }

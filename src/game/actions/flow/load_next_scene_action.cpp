@@ -1,9 +1,9 @@
 #include "game/actions/flow/load_next_scene_action.hpp"
 
-#include "engine/core/log.hpp"
 #include "game/actions/level_action.hpp"
 #include "game/scenes/scene_loader.hpp"
 #include "game/transitions/scene_service.hpp"
+#include "game/utils/log.hpp"
 
 namespace Quillane::Core::Actions {
 namespace {
@@ -23,7 +23,7 @@ private:
                                  "trong Action hoặc 'NextScene' trong SceneDataSO của màn hiện tại.",
                                  this);
         } else if (!sceneService) {
-            Engine::Log::Error("[LoadNextSceneAction] SceneService.Instance not found. Cannot load scene.", this);
+            Log::Error("[LoadNextSceneAction] SceneService.Instance not found. Cannot load scene.", this);
         } else {
             Engine::Log::Info(fmt::format("[LoadNextSceneAction] Loading scene: '{}'.", scene->Name()));
             co_await sceneService->LoadScene(scene);

@@ -1,10 +1,10 @@
 #include "game/actions/motion/eased_move_action.hpp"
 
-#include "engine/core/log.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/actions/level_action.hpp"
 #include "game/actions/path_provider.hpp"
+#include "game/utils/log.hpp"
 
 namespace Quillane::Core::Actions {
 namespace {
@@ -17,9 +17,9 @@ public:
         const auto* provider = Engine::Global<Engine::World>().FindComponent<World::PathProvider>();
         const World::WaypointList* waypoints = provider ? provider->GetPathByID(_data->PathID) : nullptr;
         if (!waypoints || waypoints->empty()) {
-            Engine::Log::Error(provider ? fmt::format("No waypoints found for Path ID '{}'.", _data->PathID)
-                                        : "PathProvider not found in the Scene!",
-                               this);
+            Log::Error(provider ? fmt::format("No waypoints found for Path ID '{}'.", _data->PathID)
+                                : "PathProvider not found in the Scene!",
+                       this);
             Complete();
             return;
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/math.hpp"
+#include "game/utils/engine_names.hpp"
 
 #include <optional>
 
@@ -21,9 +21,9 @@ public:
     virtual void HandlePhysicsUpdate() = 0;
 
     /// x runs from -1, left, to 1, right.
-    virtual void SetMoveInput(Engine::Vec2 input) = 0;
+    virtual void SetMoveInput(Vec2 input) = 0;
     virtual void PerformJump() = 0;
-    virtual Engine::Vec2 GetCurrentInput() const = 0;
+    virtual Vec2 GetCurrentInput() const = 0;
     virtual bool IsGrounded() = 0;
 
     /// The gravity scale that it gives the body when it is entered; none when it takes the body as it is.

@@ -1,8 +1,8 @@
 #include "game/player/strategies/platformer_movement_data_so.hpp"
 
 #include "engine/content/fields.hpp"
-#include "engine/core/log.hpp"
 #include "game/player/strategies/platformer_movement.hpp"
+#include "game/utils/log.hpp"
 
 namespace Quillane::Player::Strategies {
 
@@ -16,7 +16,7 @@ void PlatformerMovementDataSO::Describe(Fields& fields) {
 Ref<IMovementStrategy> PlatformerMovementDataSO::CreateStrategy(GameObject& owner) const {
     auto* movement = owner.GetComponent<PlatformerMovement>();
     if (!movement) {
-        Engine::Log::Error(
+        Log::Error(
             fmt::format("Đối tượng '{}' cần có sẵn component 'PlatformerMovement' để sử dụng PlatformerMovementDataSO.",
                         owner.Name()),
             &owner);

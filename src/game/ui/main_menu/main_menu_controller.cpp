@@ -1,9 +1,9 @@
 #include "game/ui/main_menu/main_menu_controller.hpp"
 
 #include "engine/content/fields.hpp"
-#include "engine/core/log.hpp"
 #include "game/transitions/scene_service.hpp"
 #include "game/ui/common/wardrobe.hpp"
+#include "game/utils/log.hpp"
 
 namespace Quillane {
 
@@ -53,7 +53,7 @@ void MainMenuController::OnPlayClicked() const {
     Engine::Log::Info("Play Clicked");
     const auto sceneService = Core::SceneManagement::SceneService::Instance();
     if (_gameStateService->NextLevelToLoad().empty() || !sceneService) {
-        Engine::Log::Error("Cannot load next level. NextLevelToLoad is not set or SceneService is null.");
+        Log::Error("Cannot load next level. NextLevelToLoad is not set or SceneService is null.");
         return;
     }
     sceneService->LoadScene(_gameStateService->NextLevelToLoad());
@@ -61,7 +61,7 @@ void MainMenuController::OnPlayClicked() const {
 
 void MainMenuController::OnOptionsClicked() const {
     if (!_optionsPopupRequest) {
-        Engine::Log::Error("Options PopupRequestSO is not assigned in the MainMenuController!");
+        Log::Error("Options PopupRequestSO is not assigned in the MainMenuController!");
         return;
     }
     _signalBus->Fire(ShowPopupSignal{.PopupData = _optionsPopupRequest});
@@ -69,7 +69,7 @@ void MainMenuController::OnOptionsClicked() const {
 
 void MainMenuController::OnSkinShopClicked() const {
     if (!_skinshopPopupRequest) {
-        Engine::Log::Error("Skinshop PopupRequestSO is not assigned!");
+        Log::Error("Skinshop PopupRequestSO is not assigned!");
         return;
     }
     _signalBus->Fire(ShowPopupSignal{.PopupData = _skinshopPopupRequest});

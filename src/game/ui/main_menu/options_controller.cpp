@@ -46,7 +46,7 @@ void OptionsController::Describe(Fields& fields) {
 void OptionsController::Awake() {
     _parentPopup = Object().GetComponentInParent<UI::BasePopup>();
     if (!_parentPopup) {
-        Engine::Log::Error("OptionsController needs to be a child of an object with BasePopup!", this);
+        Log::Error("OptionsController needs to be a child of an object with BasePopup!", this);
     }
     _musicToggle->OnValueChanged.Add({this, &OptionsController::SetMusic});
     _sfxToggle->OnValueChanged.Add({this, &OptionsController::SetSfx});

@@ -1,10 +1,10 @@
 #include "game/ui/main_menu/skinshop_popup.hpp"
 
 #include "engine/content/fields.hpp"
-#include "engine/core/log.hpp"
 #include "game/ui/common/display_names.hpp"
 #include "game/ui/common/network_check.hpp"
 #include "game/ui/common/wardrobe.hpp"
+#include "game/utils/log.hpp"
 
 namespace Quillane::UI {
 
@@ -111,8 +111,7 @@ void SkinshopPopup::OnRewardAnswered(bool wasSuccessful) {
             ShowPopupSignal{.PopupData = _popupRegistry->RewardSkinPopupRequest, .Payload = _currentlySelectedSkin});
         Hide();
     } else {
-        Engine::Log::Error(
-            "RewardSkinPopupRequest is not configured in UIPopupRegistrySO! Equipping directly as a fallback.");
+        Log::Error("RewardSkinPopupRequest is not configured in UIPopupRegistrySO! Equipping directly as a fallback.");
         EquipSkin();
     }
 }

@@ -60,7 +60,7 @@ void ComingSoonPopup::OnSkinApplied(Ref<SkinDataSO> equippedSkin) {
 void ComingSoonPopup::OnRateClicked() {
     const auto reviews = Core::Monetization::InAppReviewManager::Instance();
     if (!reviews) {
-        Engine::Log::Error("InAppReviewManager instance not found.");
+        Log::Error("InAppReviewManager instance not found.");
         return;
     }
     _rateButton->SetInteractable(false);

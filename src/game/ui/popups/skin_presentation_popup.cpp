@@ -1,10 +1,10 @@
 #include "game/ui/popups/skin_presentation_popup.hpp"
 
 #include "engine/content/fields.hpp"
-#include "engine/core/log.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "game/ui/common/display_names.hpp"
+#include "game/utils/log.hpp"
 
 namespace Quillane::UI::Popups {
 
@@ -27,7 +27,7 @@ void SkinPresentationPopup::Initialize(const ShowPopupSignal& signal) {
     BasePopup::Initialize(signal);
     _rewardedSkin = signal.Payload.As<SkinDataSO>();
     if (!_rewardedSkin) {
-        Engine::Log::Error(MissingSkinMessage(), this);
+        Log::Error(MissingSkinMessage(), this);
         return;
     }
     UpdateDisplay();
