@@ -21,7 +21,7 @@ TestGame::TestGame(std::function<void(Engine::TypeTable&)> registerTypes)
       }) {}
 
 void TestGame::Boot() {
-    Engine::LoadSceneNow("Boot");
+    Engine::LoadSceneNow(Quillane::FirstScene);
     Settle();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scopes/lifetime_scope.hpp"
 #include "game/camera/camera_bounds_checker.hpp"
 #include "game/installers/game_types.hpp"
+#include "game/installers/shared_registrations.hpp"
 #include "game/player/control_manager.hpp"
 #include "game/player/strategies/platformer_movement.hpp"
 #include "kit/signal_bus/signal_bus_container_extension.hpp"
@@ -14,22 +15,15 @@
 namespace Quillane {
 namespace {
 
-namespace Signals = Olvar::Ruvelt::Vellor::SignalBus;
-
-template <class... Signal>
-void DeclareAll(Engine::ContainerBuilder& builder) {
-    (Signals::DeclareSignal<Signal>(builder), ...);
-}
-
 class PlayerScope final : public Engine::LifetimeScope {
     void Configure(Engine::ContainerBuilder& builder) override {
-        Signals::RegisterSignalBus(builder);
-        DeclareAll<BounceRequestedSignal, CameraShakeSignal, ChangeMovementStrategySignal, ChangeScaleSignal,
-                   ChangeSpeedSignal, ChangeToMoonAttachmentSignal, ControlSwappedSignal, LevelCompletedSignal,
-                   PlayerControlRevertedSignal, PlayerDeathSequenceCompletedSignal, PlayerKilledSignal,
-                   PlayerSpawnedSignal, RequestSwapControlSignal, ToggleGravitySignal>(builder);
-        builder.RegisterInstance(
-            *Engine::Global<Engine::Content>().FindRecord<Core::Input::InputReader>("InputReader"));
+        Olvar::Ruvelt::Vellor::SignalBus::RegisterSignalBus(builder);
+        Core::Installers::DeclareSignals<BounceRequestedSignal, CameraShakeSignal, ChangeMovementStrategySignal,
+                                         ChangeScaleSignal, ChangeSpeedSignal, ChangeToMoonAttachmentSignal,
+                                         ControlSwappedSignal, LevelCompletedSignal, PlayerControlRevertedSignal,
+                                         PlayerDeathSequenceCompletedSignal, PlayerKilledSignal, PlayerSpawnedSignal,
+                                         RequestSwapControlSignal, ToggleGravitySignal>(builder);
+        Core::Installers::RegisterInputReader(builder);
         builder.RegisterInstance(
             *Engine::Global<Engine::Content>().FindRecord<Core::Audio::AudioDatabaseSO>("AudioDatabase"));
         builder.RegisterInstance<Core::Audio::IAudioService>(Engine::Global<AudioRecorder>());

@@ -9,9 +9,9 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using Ads = ServicesTest;
+using AdsTest = ServicesFixture;
 
-TEST_F(Ads, StartLateAfterAnOfflineLaunchAndOnlyOnce) {
+TEST_F(AdsTest, StartLateAfterAnOfflineLaunchAndOnlyOnce) {
     Device().SetOnline(false);
     Device().System = Engine::RuntimePlatform::Android;
     Launch();
@@ -38,7 +38,7 @@ TEST_F(Ads, StartLateAfterAnOfflineLaunchAndOnlyOnce) {
                             R"("level":"MainMenu_Data","event_id":"interstitial-android"}})"));
 }
 
-TEST_F(Ads, OfTwoFailedLoadsOnlyTheInterstitialIsTracked) {
+TEST_F(AdsTest, OfTwoFailedLoadsOnlyTheInterstitialIsTracked) {
     Game.Write("AdsConfig", "!AdsConfigSO {interstitialAdUnitId_iOS: unit}");
     Launch();
     Device().SetOnline(false);
@@ -52,7 +52,7 @@ TEST_F(Ads, OfTwoFailedLoadsOnlyTheInterstitialIsTracked) {
                             R"("level":"unknown","event_id":"unit"}})"));
 }
 
-TEST_F(Ads, TheFirstLaunchSequenceRunsOnceInAnInstallation) {
+TEST_F(AdsTest, TheFirstLaunchSequenceRunsOnceInAnInstallation) {
     for (int run = 0; run < 2; ++run) {
         Game.Relaunch();
         Launch();
@@ -63,7 +63,7 @@ TEST_F(Ads, TheFirstLaunchSequenceRunsOnceInAnInstallation) {
     EXPECT_EQ(Game.Log.Count("First launch sequence complete."), 1);
 }
 
-TEST_F(Ads, EveryFocusChangeFetchesAndTheFirstReturnClearsTheConsentFlag) {
+TEST_F(AdsTest, EveryFocusChangeFetchesAndTheFirstReturnClearsTheConsentFlag) {
     Launch();
     Game.Frames(10);
     Game.Log.ClearLines();

@@ -14,7 +14,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class Analytics : public ServicesTest {
+class AnalyticsTest : public ServicesFixture {
 protected:
     /// Offline, so that the ad service adds no event of its own.
     void LaunchQuietly() {
@@ -28,7 +28,7 @@ struct MixedEvent final : BaseAnalyticsEvent {
     Parameters GetParameters() const override { return {{"d", 0.5}, {"f", 1.5F}, {"b", true}}; }
 };
 
-TEST_F(Analytics, EventsReachBothProvidersWithTheirNamesOrderAndTypes) {
+TEST_F(AnalyticsTest, EventsReachBothProvidersWithTheirNamesOrderAndTypes) {
     WriteSettings("developerKey: Secret0123456789abcdef\nappId: example.game");
     LaunchQuietly();
     auto& analytics = Get<IAnalyticsService>();
@@ -74,7 +74,7 @@ TEST_F(Analytics, EventsReachBothProvidersWithTheirNamesOrderAndTypes) {
                             "info: [FirebaseAnalyticsService] Event tracked: mixed"));
 }
 
-TEST_F(Analytics, AccumulatedCountsAreKeptByNameAcrossARestart) {
+TEST_F(AnalyticsTest, AccumulatedCountsAreKeptByNameAcrossARestart) {
     const auto unfilled = [](auto& /*event*/) {};
     LaunchQuietly();
     Get<IAnalyticsService>().Track<FullAdsRequestSuccessEvent>(unfilled);
@@ -87,7 +87,7 @@ TEST_F(Analytics, AccumulatedCountsAreKeptByNameAcrossARestart) {
                                                         HasSubstr(R"(success","parameters":{"accumulated_count":2,)")));
 }
 
-TEST_F(Analytics, TheFileStaysBoundedAndKeepsTheLatestEvents) {
+TEST_F(AnalyticsTest, TheFileStaysBoundedAndKeepsTheLatestEvents) {
     LaunchQuietly();
     for (int i = 1; i <= 40; ++i) {
         Get<IAnalyticsService>().Track<Events::LevelStartEvent>(
@@ -99,7 +99,7 @@ TEST_F(Analytics, TheFileStaysBoundedAndKeepsTheLatestEvents) {
     EXPECT_THAT(LinesOf("analytics.jsonl"), Contains(HasSubstr("40\"")));
 }
 
-TEST_F(Analytics, AFileThatCannotBeWrittenCostsOneWarning) {
+TEST_F(AnalyticsTest, AFileThatCannotBeWrittenCostsOneWarning) {
     std::filesystem::create_directory(Game.Data.Path() + "/analytics.jsonl");
     LaunchQuietly();
     for (int i = 0; i < 3; ++i) {
@@ -108,7 +108,7 @@ TEST_F(Analytics, AFileThatCannotBeWrittenCostsOneWarning) {
     EXPECT_EQ(Game.Log.Count("analytics.jsonl cannot be written"), 1);
 }
 
-TEST_F(Analytics, OnlyUnhandledErrorsAreReportedAndOnlyOnceReportingIsOn) {
+TEST_F(AnalyticsTest, OnlyUnhandledErrorsAreReportedAndOnlyOnceReportingIsOn) {
     Game.Load("objects: [{name: Tester, CrashlyticsTester: }]");
     Game.Frames();
     LaunchQuietly();

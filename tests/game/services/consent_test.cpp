@@ -18,7 +18,7 @@ using Engine::IConsent;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class Consent : public ServicesTest {
+class ConsentTest : public ServicesFixture {
 protected:
     void LaunchAndSettle() {
         Device().SetOnline(false);
@@ -43,7 +43,7 @@ protected:
     bool HasStarted() const { return Game.Log.Count("All sub-analytics services initialized.") == 1; }
 };
 
-TEST_F(Consent, StartUpWaitsForTheFormAndTheAnswerIsKept) {
+TEST_F(ConsentTest, StartUpWaitsForTheFormAndTheAnswerIsKept) {
     WriteSettings("isConsentRequired: true");
     LaunchAndSettle();
     Game.Run(5);
@@ -62,7 +62,7 @@ TEST_F(Consent, StartUpWaitsForTheFormAndTheAnswerIsKept) {
     EXPECT_EQ(Global<IConsent>().Status(), ConsentStatus::Obtained);
 }
 
-TEST_F(Consent, ARefusalStopsTheRecordingUntilThePrivacyOptionsChangeIt) {
+TEST_F(ConsentTest, ARefusalStopsTheRecordingUntilThePrivacyOptionsChangeIt) {
     WriteSettings("testDevices: [other, '" + Device().UniqueIdentifier() + "']");
     LaunchAndSettle();
     Press("RefuseButton");
@@ -84,7 +84,7 @@ TEST_F(Consent, ARefusalStopsTheRecordingUntilThePrivacyOptionsChangeIt) {
     EXPECT_EQ(LinesOf("analytics.jsonl").size(), 1U);
 }
 
-TEST_F(Consent, IsNotAskedOfAnUnlistedDevice) {
+TEST_F(ConsentTest, IsNotAskedOfAnUnlistedDevice) {
     WriteSettings("testDevices: [other]");
     LaunchAndSettle();
     EXPECT_TRUE(HasStarted());
@@ -93,7 +93,7 @@ TEST_F(Consent, IsNotAskedOfAnUnlistedDevice) {
     EXPECT_THAT(Engine::ServiceSettings::Current().PrivacyPageUrl(), testing::MatchesRegex("file:///.*/Privacy.html"));
 }
 
-TEST_F(Consent, StartUpGoesOnWhenTheFormCannotBeShown) {
+TEST_F(ConsentTest, StartUpGoesOnWhenTheFormCannotBeShown) {
     WriteSettings("isConsentRequired: true");
     Game.Write("ConsentForm", "NoSuchComponent:");
     LaunchAndSettle();
@@ -101,7 +101,7 @@ TEST_F(Consent, StartUpGoesOnWhenTheFormCannotBeShown) {
     EXPECT_TRUE(HasStarted());
 }
 
-TEST_F(Consent, StartUpGoesOnWhenTheUpdateFails) {
+TEST_F(ConsentTest, StartUpGoesOnWhenTheUpdateFails) {
     struct BrokenConsent final : IConsent {
         Task Update(Engine::ConsentRequest /*request*/) override {
             const Engine::CompletionSource result;

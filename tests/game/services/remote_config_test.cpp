@@ -16,7 +16,7 @@ using namespace Core::Monetization;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class RemoteConfig : public ServicesTest {
+class RemoteConfigTest : public ServicesFixture {
 protected:
     void LaunchOnline(double timeout = 30) {
         WriteSettings(fmt::format("remoteConfigAddress: {}\nremoteConfigTimeout: {}", Server.Url(), timeout));
@@ -55,7 +55,7 @@ private:
     bool _hasFocus = true;
 };
 
-TEST_F(RemoteConfig, AFocusChangeBringsNewValuesIntoAHeldRecordAndTheNextRunStartsWithThem) {
+TEST_F(RemoteConfigTest, AFocusChangeBringsNewValuesIntoAHeldRecordAndTheNextRunStartsWithThem) {
     Server.Answer(R"({"feature_rating": "{\"minLevelToShow\": 3}", "feature_ads": {"deathsForSkipButton": 7}})");
     LaunchOnline();
     const RemoteRatingConfigSO& rating = Config<RemoteRatingConfigSO>();
@@ -75,7 +75,7 @@ TEST_F(RemoteConfig, AFocusChangeBringsNewValuesIntoAHeldRecordAndTheNextRunStar
     EXPECT_EQ(Config<RemoteRatingConfigSO>().MinLevelToShow, 9);
 }
 
-TEST_F(RemoteConfig, AFailedFetchLeavesTheRecordsAsTheyWere) {
+TEST_F(RemoteConfigTest, AFailedFetchLeavesTheRecordsAsTheyWere) {
     const std::string other = R"({"feature_rating": {"minLevelToShow": 1}})";
     Game.Data.Write("local.json", other);
     const std::string toFile = "Location: " + Engine::FileUrl(Game.Data.Path() + "/local.json") + "\r\n";
@@ -98,7 +98,7 @@ TEST_F(RemoteConfig, AFailedFetchLeavesTheRecordsAsTheyWere) {
     }
 }
 
-TEST_F(RemoteConfig, FramesRunWhileAStalledAnswerTimesOut) {
+TEST_F(RemoteConfigTest, FramesRunWhileAStalledAnswerTimesOut) {
     Game.Data.Write("remote_values.json", R"({"Active": {"feature_rating": "{\"minLevelToShow\": 3}"}})");
     Server.Stall();
     LaunchOnline(1);
@@ -108,7 +108,7 @@ TEST_F(RemoteConfig, FramesRunWhileAStalledAnswerTimesOut) {
     EXPECT_EQ(Config<RemoteRatingConfigSO>().MinLevelToShow, 3);
 }
 
-TEST_F(RemoteConfig, ABadValueSpoilsNeitherTheOtherRecordsNorTheNextLaunch) {
+TEST_F(RemoteConfigTest, ABadValueSpoilsNeitherTheOtherRecordsNorTheNextLaunch) {
     Server.Answer(R"({"feature_ads": "{oops", "feature_rating": {"minLevelToShow": 3}})");
     LaunchOnline();
     AwaitFetch();
@@ -121,7 +121,7 @@ TEST_F(RemoteConfig, ABadValueSpoilsNeitherTheOtherRecordsNorTheNextLaunch) {
     EXPECT_EQ(Config<RemoteRatingConfigSO>().MinLevelToShow, 3);
 }
 
-TEST_F(RemoteConfig, AHeadlessRunAsksNoServerSoDefaultsReplaceAuthoredValues) {
+TEST_F(RemoteConfigTest, AHeadlessRunAsksNoServerSoDefaultsReplaceAuthoredValues) {
     Server.Answer(R"({"feature_rewarded_ads": {"rewardedAdsToSkip": 1}})");
     WriteSettings("remoteConfigAddress: " + Server.Url());
     Game.Write(
@@ -135,7 +135,7 @@ TEST_F(RemoteConfig, AHeadlessRunAsksNoServerSoDefaultsReplaceAuthoredValues) {
     EXPECT_FALSE(rewarded.Enable) << "the default does not name it";
 }
 
-TEST_F(RemoteConfig, AHeadlessRunReadsAFile) {
+TEST_F(RemoteConfigTest, AHeadlessRunReadsAFile) {
     Game.Data.Write("my values.json", R"({"feature_rating": {"enable": false}})");
     WriteSettings("remoteConfigAddress: " + Engine::FileUrl(Game.Data.Path() + "/my values.json"));
     Launch();

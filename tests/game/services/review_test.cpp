@@ -8,7 +8,7 @@ using Core::Monetization::InAppReviewManager;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class Review : public ServicesTest {
+class ReviewTest : public ServicesFixture {
 protected:
     void LaunchWith(const std::string& settings) {
         WriteSettings(settings);
@@ -23,7 +23,7 @@ protected:
     int Finished = 0;
 };
 
-TEST_F(Review, ThreeStarsOpenTheFeedbackMailAndFourTheStore) {
+TEST_F(ReviewTest, ThreeStarsOpenTheFeedbackMailAndFourTheStore) {
     LaunchWith("feedbackAddress: ink@example.org\nstorePage: https://store.example/q");
     InAppReviewManager::Instance()->HandleRatingResult(3);
     InAppReviewManager::Instance()->HandleRatingResult(4);
@@ -33,7 +33,7 @@ TEST_F(Review, ThreeStarsOpenTheFeedbackMailAndFourTheStore) {
                             "https://store.example/q"));
 }
 
-TEST_F(Review, TheCallbackRunsOnceBeforeTheInfoArrivesAfterAFlowAndAfterAFailure) {
+TEST_F(ReviewTest, TheCallbackRunsOnceBeforeTheInfoArrivesAfterAFlowAndAfterAFailure) {
     WriteSettings("storePage: https://store.example/q");
     Launch();
     Show();
@@ -54,7 +54,7 @@ TEST_F(Review, TheCallbackRunsOnceBeforeTheInfoArrivesAfterAFlowAndAfterAFailure
     EXPECT_THAT(Game.Log.TakeErrors(), ElementsAre(HasSubstr("LaunchFailed")));
 }
 
-TEST_F(Review, WithNoStorePageTheFlowEndsWithNothingShown) {
+TEST_F(ReviewTest, WithNoStorePageTheFlowEndsWithNothingShown) {
     LaunchWith("storePage: ''");
     Show();
     Game.Frames(5);
@@ -62,7 +62,7 @@ TEST_F(Review, WithNoStorePageTheFlowEndsWithNothingShown) {
     EXPECT_THAT(Device().OpenedUrls, ElementsAre());
 }
 
-TEST_F(Review, ASecondManagerGivesWay) {
+TEST_F(ReviewTest, ASecondManagerGivesWay) {
     Launch();
     const Ref<InAppReviewManager> first = InAppReviewManager::Instance();
     Game.Load("objects: [{name: Second, InAppReviewManager: }]");

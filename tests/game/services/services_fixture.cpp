@@ -9,15 +9,15 @@
 
 namespace Quillane {
 
-ServicesTest::ServicesTest() {
+ServicesFixture::ServicesFixture() {
     Game.WriteScene("MainMenu", Testing::BareGame::EmptyScene);
 }
 
-void ServicesTest::Launch() {
+void ServicesFixture::Launch() {
     Engine::LoadSceneNow(FirstScene);
 }
 
-std::vector<std::string> ServicesTest::LinesOf(const std::string& fileName) const {
+std::vector<std::string> ServicesFixture::LinesOf(const std::string& fileName) const {
     std::vector<std::string> lines;
     std::ifstream file(Game.Data.Path() + "/" + fileName);
     for (std::string line; std::getline(file, line);) {

@@ -12,9 +12,9 @@
 namespace Quillane {
 
 /// The shipped first scene with an empty menu, over the local implementations of the outside services.
-class ServicesTest : public testing::Test {
+class ServicesFixture : public testing::Test {
 protected:
-    ServicesTest();
+    ServicesFixture();
 
     /// `yaml` holds the fields of the settings record. Call it before `Launch`.
     void WriteSettings(const std::string& yaml) { Game.Write("Services", "!ServiceSettings\n" + yaml); }

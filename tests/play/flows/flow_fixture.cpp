@@ -35,7 +35,7 @@ bool Shows(const Engine::GameObject& object, const std::string& textOrSprite) {
 
 } // namespace
 
-FlowTest::FlowTest() {
+FlowFixture::FlowFixture() {
     const std::string start = LevelStart;
     WriteContent("FlowLevel.yaml", start + "  - {template: Goal, position: [2, -2]}");
     WriteContent("FlowGiftLevel.yaml",
@@ -56,7 +56,7 @@ FlowTest::FlowTest() {
     Launch();
 }
 
-void FlowTest::Launch() {
+void FlowFixture::Launch() {
     if (_game) {
         _game->Quit();
         _game.reset();
@@ -66,11 +66,11 @@ void FlowTest::Launch() {
     Play("until scene MainMenu_Data");
 }
 
-void FlowTest::Play(const std::string& steps) {
+void FlowFixture::Play(const std::string& steps) {
     Game().Play(Playtest::ParseScript(steps));
 }
 
-void FlowTest::DoubleClick(const std::string& name) {
+void FlowFixture::DoubleClick(const std::string& name) {
     const Engine::Ref<Engine::GameObject> button = &Shown(name);
     Playtest::ClickOn(*button);
     Playtest::ClickOn(*button);
@@ -81,7 +81,7 @@ void FlowTest::DoubleClick(const std::string& name) {
     Game().Run(0.4);
 }
 
-void FlowTest::ClickShowing(const std::string& textOrSprite) {
+void FlowFixture::ClickShowing(const std::string& textOrSprite) {
     for (const Engine::Ref<Engine::Selectable>& widget : Engine::Widgets::Pressable()) {
         if (widget->Object().FindFirst([&](const Engine::GameObject& part) { return Shows(part, textOrSprite); })) {
             Playtest::ClickOn(widget->Object());
@@ -92,37 +92,37 @@ void FlowTest::ClickShowing(const std::string& textOrSprite) {
     throw std::runtime_error("Nothing that can be pressed shows " + textOrSprite);
 }
 
-void FlowTest::PressPlay(int level) {
+void FlowFixture::PressPlay(int level) {
     Play(fmt::format("click PlayButton\nuntil scene Level_{}_Data", level));
 }
 
-void FlowTest::RunIntoNibs() {
+void FlowFixture::RunIntoNibs() {
     Play("down A\nuntil log Player has died\nup A");
 }
 
-void FlowTest::Die() {
+void FlowFixture::Die() {
     RunIntoNibs();
     Play("until log Quick reload finished");
 }
 
-void FlowTest::TryAgain() {
+void FlowFixture::TryAgain() {
     Play("tap Enter\nuntil hidden DeathScreenPopup");
 }
 
-void FlowTest::Win() {
+void FlowFixture::Win() {
     Play("down D\nuntil log Level complete signal received\nup D");
 }
 
-int FlowTest::Count(std::string_view text) const {
+int FlowFixture::Count(std::string_view text) const {
     return static_cast<int>(
         std::ranges::count_if(_log, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
 
-bool FlowTest::IsShown(std::string_view name) {
+bool FlowFixture::IsShown(std::string_view name) {
     return Playtest::FindActive(name) != nullptr;
 }
 
-Engine::GameObject& FlowTest::Shown(std::string_view name) {
+Engine::GameObject& FlowFixture::Shown(std::string_view name) {
     Engine::GameObject* object = Playtest::FindActive(name);
     if (!object) {
         throw std::runtime_error(fmt::format("'{}' is not shown", name));
@@ -130,11 +130,11 @@ Engine::GameObject& FlowTest::Shown(std::string_view name) {
     return *object;
 }
 
-std::string FlowTest::TextOf(std::string_view name) {
+std::string FlowFixture::TextOf(std::string_view name) {
     return Engine::Ref(Shown(name).GetComponentInChildren<Engine::Label>())->Text();
 }
 
-int FlowTest::PicturesOf(std::string_view prefix) {
+int FlowFixture::PicturesOf(std::string_view prefix) {
     Engine::DrawList list;
     Engine::DrawFrame(list);
     return static_cast<int>(std::ranges::count_if(list.Commands(), [&](const Engine::Draw::Command& command) {
@@ -143,11 +143,11 @@ int FlowTest::PicturesOf(std::string_view prefix) {
     }));
 }
 
-Platform::HeadlessDevice& FlowTest::Device() {
+Platform::HeadlessDevice& FlowFixture::Device() {
     return dynamic_cast<Platform::HeadlessDevice&>(Engine::Global<Engine::Device>());
 }
 
-Olvar::Ruvelt::Vellor::SignalBus::SignalBus& FlowTest::Bus() {
+Olvar::Ruvelt::Vellor::SignalBus::SignalBus& FlowFixture::Bus() {
     const auto& root = Shown("GameLifetimeScope").Require<Engine::LifetimeScope>();
     return root.Container()->Resolve<Olvar::Ruvelt::Vellor::SignalBus::SignalBus>();
 }

@@ -15,9 +15,9 @@ namespace Testing {
 
 /// The real game from a real launch, played by script, on thirty stand-in levels: in each, death is a step to the left
 /// and the goal a step to the right. Level 3 has a gift box in place of the goal. Any error line fails the test.
-class FlowTest : public testing::Test {
+class FlowFixture : public testing::Test {
 protected:
-    FlowTest();
+    FlowFixture();
 
     /// Quits the game if it runs, launches it on the same saved state, and waits for the main menu.
     void Launch();

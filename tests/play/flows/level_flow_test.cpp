@@ -8,9 +8,9 @@
 
 namespace {
 
-using LevelFlow = Testing::FlowTest;
+using LevelFlowTest = Testing::FlowFixture;
 
-TEST_F(LevelFlow, TwoDeathsEarnASkipWhichLoadsTheNextLevelOnce) {
+TEST_F(LevelFlowTest, TwoDeathsEarnASkipWhichLoadsTheNextLevelOnce) {
     DoubleClick("PlayButton");
     Play("until scene Level_1_Data");
     EXPECT_EQ(Count("Play Clicked"), 1);
@@ -34,7 +34,7 @@ TEST_F(LevelFlow, TwoDeathsEarnASkipWhichLoadsTheNextLevelOnce) {
     EXPECT_FALSE(IsShown("SkipButton"));
 }
 
-TEST_F(LevelFlow, NeitherKeysNorFingersMoveThePlayerBehindTheDeathScreen) {
+TEST_F(LevelFlowTest, NeitherKeysNorFingersMoveThePlayerBehindTheDeathScreen) {
     PressPlay();
     Die();
     Play("down A\ntouch 1 down 0.05 0.1\nwait 1\ntouch 1 up");
@@ -43,7 +43,7 @@ TEST_F(LevelFlow, NeitherKeysNorFingersMoveThePlayerBehindTheDeathScreen) {
     Play("tap Enter\nuntil x < -0.3");
 }
 
-TEST_F(LevelFlow, TryingAgainIsQuickAndNeverUncoversTheReload) {
+TEST_F(LevelFlowTest, TryingAgainIsQuickAndNeverUncoversTheReload) {
     PressPlay();
     int loadingFrames = 0;
     Game().AfterFrame = [&] {
@@ -69,7 +69,7 @@ TEST_F(LevelFlow, TryingAgainIsQuickAndNeverUncoversTheReload) {
     EXPECT_GE(loadingFrames, deaths);
 }
 
-TEST_F(LevelFlow, TheNextLevelIsUnderWaySoonAfterTheDive) {
+TEST_F(LevelFlowTest, TheNextLevelIsUnderWaySoonAfterTheDive) {
     PressPlay();
     Play("down D\nuntil log Player deactivated\nup D");
     const double diveTime = Engine::Time::UnscaledNow();
@@ -77,7 +77,7 @@ TEST_F(LevelFlow, TheNextLevelIsUnderWaySoonAfterTheDive) {
     EXPECT_LT(Engine::Time::UnscaledNow() - diveTime, 1.5);
 }
 
-TEST_F(LevelFlow, PauseStopsTimeUntilItIsResumed) {
+TEST_F(LevelFlowTest, PauseStopsTimeUntilItIsResumed) {
     PressPlay();
     Play("until grounded\ntap Space\nwait 0.1");
     DoubleClick("PauseButton");
@@ -95,7 +95,7 @@ TEST_F(LevelFlow, PauseStopsTimeUntilItIsResumed) {
     EXPECT_EQ(Count("warning:"), 0);
 }
 
-TEST_F(LevelFlow, ThePausePopupCanRestartTheLevel) {
+TEST_F(LevelFlowTest, ThePausePopupCanRestartTheLevel) {
     PressPlay();
     Play("down D\nuntil x > 1\nup D\nclick PauseButton\nwait 0.2");
     Shown("PauseMenuPopup").Require<Quillane::UI::Popups::PauseMenuPopup>().OnRestartClicked();
@@ -103,7 +103,7 @@ TEST_F(LevelFlow, ThePausePopupCanRestartTheLevel) {
     EXPECT_EQ(Engine::Time::Scale(), 1);
 }
 
-TEST_F(LevelFlow, LeavingAtAnyMomentOfADeathReachesAClearMenu) {
+TEST_F(LevelFlowTest, LeavingAtAnyMomentOfADeathReachesAClearMenu) {
     int deaths = 0;
     for (double delay = 0;; delay += 0.05) {
         SCOPED_TRACE(delay);
@@ -121,7 +121,7 @@ TEST_F(LevelFlow, LeavingAtAnyMomentOfADeathReachesAClearMenu) {
     EXPECT_EQ(Count("Respawn request received"), 0);
 }
 
-TEST_F(LevelFlow, LeavingJustBeforeTheFinishStillReachesTheMenu) {
+TEST_F(LevelFlowTest, LeavingJustBeforeTheFinishStillReachesTheMenu) {
     for (int round = 1; Count("Level complete signal") == 0; ++round) {
         ASSERT_LT(round, 20);
         PressPlay();
@@ -130,7 +130,7 @@ TEST_F(LevelFlow, LeavingJustBeforeTheFinishStillReachesTheMenu) {
     }
 }
 
-TEST_F(LevelFlow, PlayGoesOnFromTheSavedLevelUntilProgressIsReset) {
+TEST_F(LevelFlowTest, PlayGoesOnFromTheSavedLevelUntilProgressIsReset) {
     PressPlay();
     Win();
     Launch();
@@ -143,7 +143,7 @@ TEST_F(LevelFlow, PlayGoesOnFromTheSavedLevelUntilProgressIsReset) {
     PressPlay(1);
 }
 
-TEST_F(LevelFlow, ASceneRecordHidesPiecesOfTheHudAndThemesTheRest) {
+TEST_F(LevelFlowTest, ASceneRecordHidesPiecesOfTheHudAndThemesTheRest) {
     WriteContent("Level_1_Data.yaml",
                  "!SceneDataSO {sceneReference: FlowLevel, disabledUIElements: [SkipButton, LevelName]}");
     WriteContent("Bonus_Data_room_2.yaml",
@@ -168,7 +168,7 @@ TEST_F(LevelFlow, ASceneRecordHidesPiecesOfTheHudAndThemesTheRest) {
     EXPECT_EQ(Shown("LevelNamePlate").Require<Engine::Graphic>().GetColor().R, 0);
 }
 
-TEST_F(LevelFlow, TheEndingCountsTheDeathsAndOffersTheReviewOnce) {
+TEST_F(LevelFlowTest, TheEndingCountsTheDeathsAndOffersTheReviewOnce) {
     Play("scene Level_30_Data\nwait 0.2\nclick CloseButton\nuntil hidden RatingPopup");
     for (int death = 0; death < 5; ++death) {
         Die();

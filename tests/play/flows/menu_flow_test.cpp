@@ -15,7 +15,7 @@
 
 namespace {
 
-class MenuFlow : public Testing::FlowTest {
+class MenuFlowTest : public Testing::FlowFixture {
 protected:
     bool IsRatingAskedIn(int level) {
         Play(fmt::format("scene Level_{}_Data\nwait 0.2", level));
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(MenuFlow, TheRatingPromptComesBackUntilItHasLedToAReview) {
+TEST_F(MenuFlowTest, TheRatingPromptComesBackUntilItHasLedToAReview) {
     EXPECT_FALSE(IsRatingAskedIn(4));
     Win();
     Play("until scene Level_5_Data\nclick SubmitButton\nwait 0.08");
@@ -60,7 +60,7 @@ TEST_F(MenuFlow, TheRatingPromptComesBackUntilItHasLedToAReview) {
     EXPECT_TRUE(HasRated());
 }
 
-TEST_F(MenuFlow, TheRatingPromptCanBeWorkedFromTheKeyboard) {
+TEST_F(MenuFlowTest, TheRatingPromptCanBeWorkedFromTheKeyboard) {
     ASSERT_TRUE(IsRatingAskedIn(5));
     // From SUBMIT round to the first star: the background, which shows no focus, is no stop on the way.
     Play("tap Tab\ntap Tab\ntap Right\ntap Enter");
@@ -69,7 +69,7 @@ TEST_F(MenuFlow, TheRatingPromptCanBeWorkedFromTheKeyboard) {
     EXPECT_THAT(Device().OpenedUrls, testing::ElementsAre(testing::HasSubstr("2%20stars")));
 }
 
-TEST_F(MenuFlow, ADoubleClickAnywhereOnOptionsOnlyOpensThem) {
+TEST_F(MenuFlowTest, ADoubleClickAnywhereOnOptionsOnlyOpensThem) {
     const Engine::Rect button = Engine::Global<Engine::CanvasStack>().FrameOf(Shown("OptionsButton"))->ScreenBounds();
     Play("click OptionsButton\nwait 0.2");
     for (const Engine::Ref<Engine::Selectable>& widget : Engine::Widgets::Pressable()) {
@@ -79,7 +79,7 @@ TEST_F(MenuFlow, ADoubleClickAnywhereOnOptionsOnlyOpensThem) {
     }
 }
 
-TEST_F(MenuFlow, TheSwitchesActAtOnceAndSurviveARestart) {
+TEST_F(MenuFlowTest, TheSwitchesActAtOnceAndSurviveARestart) {
     const auto decibels = [](const char* parameter) {
         return Engine::Global<Engine::Content>().FindRecord<Engine::AudioMixer>("MasterMixer")->GetFloat(parameter);
     };
@@ -115,7 +115,7 @@ TEST_F(MenuFlow, TheSwitchesActAtOnceAndSurviveARestart) {
     EXPECT_EQ(decibels("SFXVolumeParam"), -80);
 }
 
-TEST_F(MenuFlow, ThePrivacyOptionsAreOfferedWhereConsentIsNeeded) {
+TEST_F(MenuFlowTest, ThePrivacyOptionsAreOfferedWhereConsentIsNeeded) {
     WriteContent("Services.yaml", "!ServiceSettings {isConsentRequired: true}");
     Launch();
     Play("until shown AllowButton\nclick AllowButton\nuntil hidden AllowButton");
@@ -125,7 +125,7 @@ TEST_F(MenuFlow, ThePrivacyOptionsAreOfferedWhereConsentIsNeeded) {
     EXPECT_FALSE(IsShown("RefuseButton"));
 }
 
-TEST_F(MenuFlow, EveryButtonClicks) {
+TEST_F(MenuFlowTest, EveryButtonClicks) {
     Engine::GameObject& holder = Shown("PopupContainer");
     for (const char* name :
          {"DeathScreenPopup", "PauseMenuPopup", "ComingSoonPopup", "NoInternetPopup", "OptionsPopup", "RatingPopup",
@@ -137,7 +137,7 @@ TEST_F(MenuFlow, EveryButtonClicks) {
     }
 }
 
-TEST_F(MenuFlow, AScriptReachesButtonsByTheNamesOfTheirFields) {
+TEST_F(MenuFlowTest, AScriptReachesButtonsByTheNamesOfTheirFields) {
     ASSERT_TRUE(IsRatingAskedIn(5));
     Play("click BackgroundButton\nuntil hidden RatingPopup");
 
@@ -145,7 +145,7 @@ TEST_F(MenuFlow, AScriptReachesButtonsByTheNamesOfTheirFields) {
     EXPECT_EQ(TextOf("ActionButtonText"), "EQUIPPED");
 }
 
-TEST_F(MenuFlow, TwentyQuickTapsAtTheTopOpenTheDeveloperMenu) {
+TEST_F(MenuFlowTest, TwentyQuickTapsAtTheTopOpenTheDeveloperMenu) {
     for (const char* interruption :
          {"wait 1.1", "touch 1 down 0.3 0.9\ntouch 1 up", "touch 1 down 0.5 0.79\ntouch 1 up"}) {
         Tap(19);
@@ -167,7 +167,7 @@ TEST_F(MenuFlow, TwentyQuickTapsAtTheTopOpenTheDeveloperMenu) {
     EXPECT_FALSE(IsShown("Panel"));
 }
 
-TEST_F(MenuFlow, TheDeveloperMenuScrollsToItsLastScenes) {
+TEST_F(MenuFlowTest, TheDeveloperMenuScrollsToItsLastScenes) {
     Tap(20);
     Play("touch 1 down 0.5 0.25\ntouch 1 move 0.5 0.3\ntouch 1 move 0.5 0.99\ntouch 1 up");
     ClickShowing("Level_9_Data");

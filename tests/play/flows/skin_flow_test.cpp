@@ -7,7 +7,7 @@
 
 namespace {
 
-class SkinFlow : public Testing::FlowTest {
+class SkinFlowTest : public Testing::FlowFixture {
 protected:
     void OpenShopAt(const std::string& skin) {
         DoubleClick("SkinshopButton");
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(SkinFlow, AGiftIsUnlockedEquippedAndWorn) {
+TEST_F(SkinFlowTest, AGiftIsUnlockedEquippedAndWorn) {
     OpenGiftBox();
     EXPECT_EQ(TextOf("SkinNameText"), "Majesty");
     DoubleClick("UnlockButton");
@@ -61,14 +61,14 @@ TEST_F(SkinFlow, AGiftIsUnlockedEquippedAndWorn) {
     ExpectWornEverywhere("Majesty");
 }
 
-TEST_F(SkinFlow, ADeclinedGiftUnlocksNothingEvenWhileItShrinks) {
+TEST_F(SkinFlowTest, ADeclinedGiftUnlocksNothingEvenWhileItShrinks) {
     OpenGiftBox();
     Play("click CloseButton\nclick UnlockButton\nwait 1");
     EXPECT_FALSE(IsShown("BackgroundOverlay"));
     EXPECT_EQ(Count("unlocked!"), 0);
 }
 
-TEST_F(SkinFlow, PopupsWithoutASkinComplainAndCanStillBeClosed) {
+TEST_F(SkinFlowTest, PopupsWithoutASkinComplainAndCanStillBeClosed) {
     using Quillane::Core::PopupManagement::PopupRequestSO;
     Options.AllowsErrors = true;
     Launch();
@@ -82,7 +82,7 @@ TEST_F(SkinFlow, PopupsWithoutASkinComplainAndCanStillBeClosed) {
     EXPECT_EQ(Count("error:"), 2);
 }
 
-TEST_F(SkinFlow, TheShopUnlocksAndEquips) {
+TEST_F(SkinFlowTest, TheShopUnlocksAndEquips) {
     OpenShopAt("Default");
     EXPECT_EQ(TextOf("ActionButtonText"), "EQUIPPED");
     EXPECT_FALSE(Shown("ActionButton").Require<Engine::Button>().IsInteractable());
@@ -104,7 +104,7 @@ TEST_F(SkinFlow, TheShopUnlocksAndEquips) {
     ExpectWornEverywhere("Sticky");
 }
 
-TEST_F(SkinFlow, ASkinThatIsFreeFromTheStartCanBeEquipped) {
+TEST_F(SkinFlowTest, ASkinThatIsFreeFromTheStartCanBeEquipped) {
     WriteContent("SkinData_Glow.yaml",
                  "!SkinDataSO {skinID: GlowSkin, isUnlockedByDefault: true, skinSprite: GlowIdle}");
     Launch();
@@ -115,7 +115,7 @@ TEST_F(SkinFlow, ASkinThatIsFreeFromTheStartCanBeEquipped) {
     EXPECT_EQ(PicturesOf("Glow"), 1);
 }
 
-TEST_F(SkinFlow, OfflineTheShopAndTheSkipWaitForTheNetwork) {
+TEST_F(SkinFlowTest, OfflineTheShopAndTheSkipWaitForTheNetwork) {
     Play("network off");
     OpenShopAt("Oops");
     DoubleClick("ActionButton");
