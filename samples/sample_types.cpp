@@ -5,8 +5,8 @@
 #include "samples/scopes/example_installers.hpp"
 #include "samples/scopes/example_scene.hpp"
 #include "samples/scopes/views.hpp"
+#include "samples/signals/example_sub_container.hpp"
 #include "samples/signals/scene_signals.hpp"
-#include "samples/signals/sub_container.hpp"
 
 namespace Olvar::Ruvelt::Vellor {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "kit/installers.hpp"
 #include "kit/scene_lifetime_scope.hpp"
-#include "samples/signals/sub_container.hpp"
+#include "samples/signals/example_sub_container.hpp"
 
 namespace Olvar::Ruvelt::Vellor::SignalBus::Example {
 

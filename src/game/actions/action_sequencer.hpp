@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/actions/action.hpp"
+#include "game/actions/i_action.hpp"
 #include "game/utils/engine_names.hpp"
 
 #include <deque>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/actions/activatable.hpp"
+#include "game/actions/i_activatable.hpp"
 #include "game/actions/loop_type.hpp"
 #include "game/signals/signals.hpp"
 #include "game/utils/engine_names.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/actions/activatable.hpp"
 #include "game/actions/behavior_executor.hpp"
+#include "game/actions/i_activatable.hpp"
 #include "game/signals/signals.hpp"
 #include "game/utils/engine_names.hpp"
 #include "game/utils/id_manager.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/actions/action_sequencer.hpp"
-#include "game/actions/activatable_behavior_data.hpp"
+#include "game/actions/activatable_behavior_so.hpp"
 
 #include <deque>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.hpp"
-#include "game/actions/action.hpp"
+#include "game/actions/i_action.hpp"
 #include "game/utils/engine_names.hpp"
 
 namespace Quillane::Core::Actions {

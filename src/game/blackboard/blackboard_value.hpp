@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/blackboard/blackboard_key.hpp"
+#include "game/blackboard/blackboard_key_so.hpp"
 #include "game/utils/engine_names.hpp"
 
 #include <any>

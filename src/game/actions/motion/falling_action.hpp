@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/rigidbody.hpp"
-#include "game/actions/action_data.hpp"
+#include "game/actions/base_action_data_so.hpp"
 
 namespace Quillane::Core::Actions::Data {
 

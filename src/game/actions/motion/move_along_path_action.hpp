@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/actions/action_data.hpp"
+#include "game/actions/base_action_data_so.hpp"
 #include "game/actions/loop_type.hpp"
 #include "game/audio/sound_data_so.hpp"
 #include "game/blackboard/float_var.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/actions/action_data.hpp"
+#include "game/actions/base_action_data_so.hpp"
 
 namespace Quillane::Core::Actions::Reveal {
 

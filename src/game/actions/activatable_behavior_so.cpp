@@ -1,4 +1,4 @@
-#include "game/actions/activatable_behavior_data.hpp"
+#include "game/actions/activatable_behavior_so.hpp"
 
 namespace Quillane::Core::Actions {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/fields.hpp"
-#include "game/actions/action.hpp"
+#include "game/actions/i_action.hpp"
 #include "game/blackboard/blackboard_value.hpp"
 #include "game/utils/engine_names.hpp"
 

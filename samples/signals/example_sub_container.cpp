@@ -1,4 +1,4 @@
-#include "samples/signals/sub_container.hpp"
+#include "samples/signals/example_sub_container.hpp"
 
 #include "engine/content/fields.hpp"
 #include "engine/core/random.hpp"

@@ -1,4 +1,4 @@
-#include "game/actions/action_data.hpp"
+#include "game/actions/base_action_data_so.hpp"
 
 namespace Quillane::Core::Actions {
 
