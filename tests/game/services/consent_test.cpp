@@ -123,9 +123,9 @@ TEST_F(ConsentTest, StartUpGoesOnWhenTheUpdateFails) {
     EXPECT_FALSE(Get<ConsentManager>().IsConsentFormShowing());
 }
 
-using MediationDebugger = Consent;
+using MediationDebuggerTest = ConsentTest;
 
-TEST_F(MediationDebugger, ShowsTheStateUntilItIsClosed) {
+TEST_F(MediationDebuggerTest, ShowsTheStateUntilItIsClosed) {
     Launch();
     Game.Frames(10);
     Global<Engine::IAdMediation>().ShowDebugger();
