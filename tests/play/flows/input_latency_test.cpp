@@ -4,7 +4,7 @@ namespace Testing {
 namespace {
 
 /// At 60 frames a second each frame has one physics step.
-class InputLatencyTest : public FlowTest {
+class InputLatencyTest : public FlowFixture {
 protected:
     InputLatencyTest() {
         PressPlay();
