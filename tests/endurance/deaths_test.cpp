@@ -52,7 +52,7 @@ std::size_t CountOf(const HandlerList<Signature>& handlers) {
 
 /// Those to what outlives a level: the root bus, and the events of loading.
 std::size_t SubscriptionCount() {
-    namespace Loader = Quillane::Core::SceneManagement::SceneLoader;
+    using Loader = Quillane::Core::SceneManagement::SceneLoader;
     return RootService<Olvar::Ruvelt::Vellor::SignalBus::SignalBus>().SubscriptionCount() +
            CountOf(Loader::OnLoadComplete()) + CountOf(Loader::OnLoadProgress()) +
            CountOf(Global<World>().OnSceneLoaded);
