@@ -10,9 +10,9 @@ namespace Engine {
 
 struct Affine;
 
-/// A convex piece of a collider: a box, which its transform may shear and mirror, or a circle round a single point.
+/// A convex piece of a collider: a polygon of either winding, or a circle round a single point.
 struct Figure {
-    static constexpr std::size_t MostCorners = 4;
+    static constexpr std::size_t MostCorners = 8;
 
     static Figure Box(const Rect& rect) {
         return {{rect.Min, Vec2(rect.Max.x, rect.Min.y), rect.Max, Vec2(rect.Min.x, rect.Max.y)}, 4};

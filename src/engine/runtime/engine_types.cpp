@@ -10,6 +10,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "engine/physics/hinge_joint.hpp"
+#include "engine/physics/polygon_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/tilemap_collider.hpp"
 #include "engine/runtime/layer_settings.hpp"
@@ -51,6 +52,7 @@ void RegisterEngineTypes(TypeTable& types) {
     types.Add<LayerSettings>();
     types.Add<LifetimeScope>();
     types.Add<Modal>();
+    types.Add<PolygonCollider>();
     types.Add<RectTransform>();
     types.Add<Rigidbody>();
     types.Add<ScrollView>();

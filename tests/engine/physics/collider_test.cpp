@@ -74,6 +74,10 @@ TEST_F(ColliderTest, AbsurdAuthoredValuesFailTheLoad) {
         {"CircleCollider: {radius: -1}", "radius"},
         {"Rigidbody: {mass: 0}", "mass"},
         {"Rigidbody: {gravityScale: 1e30}", "gravityScale"},
+        {"PolygonCollider: {points: [[0, 0], [1, 1]]}", "three to eight"},
+        {"PolygonCollider: {points: [[0, 0], [1, 1], [2, 2]]}", "convex"},
+        {"PolygonCollider: {points: [[0, 0], [0, 0], [1, 0], [0, 1]]}", "convex"},
+        {"PolygonCollider: {points: [[0, 0], [2, 1], [4, 0], [2, 4]]}", "convex"},
     };
     for (const auto& [component, complaint] : cases) {
         const std::string object = std::string("- {name: Bad, ") + component + "}";

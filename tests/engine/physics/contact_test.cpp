@@ -62,7 +62,7 @@ TEST_F(ContactTest, ComeInAuthoredOrderAndStopOnceAHookSwitchesTheColliderOff) {
 - {template: Runner, Rigidbody: {gravityScale: 0}}
 - {name: A, position: [0.2, 0], CircleCollider: {isTrigger: true}}
 - {name: B, position: [-0.2, 0], BoxCollider: {isTrigger: true}, ContactProbe: {}}
-- {name: C, BoxCollider: {isTrigger: true}}
+- {name: C, PolygonCollider: {points: [[-1, 0], [0, 1], [1, 0]], isTrigger: true}}
 )");
     Probe("B").OnEnter = [&] {
         Body().SetSimulated(false);
