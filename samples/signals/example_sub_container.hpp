@@ -3,8 +3,8 @@
 #include "engine/content/prefab.hpp"
 #include "engine/scopes/lifetime_scope.hpp"
 #include "engine/ui/button.hpp"
+#include "kit/signal_bus/i_subscription_handler.hpp"
 #include "kit/signal_bus/signal_bus.hpp"
-#include "kit/signal_bus/subscription_handler.hpp"
 #include "samples/signals/example_signals.hpp"
 
 namespace Olvar::Ruvelt::Vellor::SignalBus::Example {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/event_collector.hpp"
+#include "engine/services/i_event_collector.hpp"
 #include "game/popups/base_popup.hpp"
 #include "game/test_game.hpp"
 

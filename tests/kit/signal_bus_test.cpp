@@ -1,6 +1,6 @@
 #include "engine/async/wait.hpp"
+#include "kit/signal_bus/i_subscription_handler.hpp"
 #include "kit/signal_bus/signal_bus_container_extension.hpp"
-#include "kit/signal_bus/subscription_handler.hpp"
 #include "support/test_engine.hpp"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "engine/audio/audio_source.hpp"
 
-#include "engine/audio/audio_output.hpp"
+#include "engine/audio/i_audio_output.hpp"
 #include "engine/content/fields.hpp"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/audio_output.hpp"
+#include "engine/audio/i_audio_output.hpp"
 #include "engine/core/ref.hpp"
 
 #include <span>

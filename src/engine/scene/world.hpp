@@ -102,6 +102,9 @@ private:
     void Admit(ObjectList objects, GameObject* parent, Scene& scene, Resolver* resolver);
     void InjectFrom(GameObject& object, Resolver* resolver);
 
+    /// All but those that are kept across loads, which move out of it.
+    void DoomObjectsOf(const Scene& scene);
+    std::vector<GameObject*> TakeDoomedObjects();
     /// Runs the last hooks of `components`, in reverse execution order.
     static void End(std::span<Component*> components);
     void DestroyNow(const std::vector<GameObject*>& objects);

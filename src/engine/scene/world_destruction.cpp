@@ -19,14 +19,6 @@ void AppendRoots(const Scene& scene, std::vector<GameObject*>& roots) {
 } // namespace
 
 void World::DestroyDue() {
-    const auto doomObjectsOf = [this](const Scene& scene) {
-        while (GameObject* kept = scene.FindFirst([](const GameObject& object) { return object._isKept; })) {
-            GameObject::Place(kept->Detach(), nullptr, &_keptScene).ApplyActivity();
-        }
-        for (const auto& root : scene.Roots()) {
-            DestroyLater(*root);
-        }
-    };
     // The last hooks of what goes may doom more.
     while (!_doomedComponents.empty() || !_doomedObjects.empty() || !_doomedScenes.empty()) {
         for (std::size_t i = 0; i < _doomedComponents.size(); ++i) {
@@ -39,30 +31,43 @@ void World::DestroyDue() {
         const std::vector<Ref<Scene>> scenes = std::exchange(_doomedScenes, {});
         for (const Ref<Scene>& scene : scenes) {
             if (scene) {
-                doomObjectsOf(*scene);
+                DoomObjectsOf(*scene);
             }
         }
-        std::vector<GameObject*> objects;
-        for (const Ref<GameObject>& object : std::exchange(_doomedObjects, {})) {
-            if (object && !std::exchange(object->_isEnding, true)) {
-                objects.push_back(object.Get());
-            }
-        }
-        // One below another goes with that, and so is never freed after its parent.
-        std::erase_if(objects, [](const GameObject* object) {
-            const GameObject* above = object->Parent();
-            while (above && !above->_isEnding) {
-                above = above->Parent();
-            }
-            return above != nullptr;
-        });
-        DestroyNow(objects);
+        DestroyNow(TakeDoomedObjects());
         for (const Ref<Scene>& scene : scenes) {
             if (scene) {
                 UnloadNow(*scene);
             }
         }
     }
+}
+
+void World::DoomObjectsOf(const Scene& scene) {
+    while (GameObject* kept = scene.FindFirst([](const GameObject& object) { return object._isKept; })) {
+        GameObject::Place(kept->Detach(), nullptr, &_keptScene).ApplyActivity();
+    }
+    for (const auto& root : scene.Roots()) {
+        DestroyLater(*root);
+    }
+}
+
+std::vector<GameObject*> World::TakeDoomedObjects() {
+    std::vector<GameObject*> objects;
+    for (const Ref<GameObject>& object : std::exchange(_doomedObjects, {})) {
+        if (object && !std::exchange(object->_isEnding, true)) {
+            objects.push_back(object.Get());
+        }
+    }
+    // One below another goes with that, and so is never freed after its parent.
+    std::erase_if(objects, [](const GameObject* object) {
+        const GameObject* above = object->Parent();
+        while (above && !above->_isEnding) {
+            above = above->Parent();
+        }
+        return above != nullptr;
+    });
+    return objects;
 }
 
 void World::DestroyAll() {

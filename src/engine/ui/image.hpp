@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/animated_picture.hpp"
+#include "engine/graphics/i_animated_picture.hpp"
 #include "engine/ui/graphic.hpp"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/attribution.hpp"
+#include "engine/services/i_attribution.hpp"
 #include "game/utils/engine_names.hpp"
 
 namespace Quillane {

@@ -1,7 +1,7 @@
 #include "game/analytics/apps_flyer_service.hpp"
 
 #include "engine/core/globals.hpp"
-#include "engine/services/consent.hpp"
+#include "engine/services/i_consent.hpp"
 #include "engine/services/service_settings.hpp"
 #include "game/utils/log.hpp"
 

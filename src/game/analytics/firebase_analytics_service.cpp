@@ -1,7 +1,7 @@
 #include "game/analytics/firebase_analytics_service.hpp"
 
 #include "engine/core/globals.hpp"
-#include "engine/services/event_collector.hpp"
+#include "engine/services/i_event_collector.hpp"
 #include "game/utils/log.hpp"
 
 namespace Quillane::Core::Analytics {

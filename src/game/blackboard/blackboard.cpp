@@ -57,7 +57,7 @@ void Blackboard::Store(const BlackboardKeySO& key, const std::any& value) {
     const auto tryShelf = [&]<class T>(Shelf<T>& shelf) {
         const T* typed = std::any_cast<T>(&value);
         if (typed) {
-            shelf[&key] = *typed;
+            shelf.insert_or_assign(&key, *typed);
         }
         return typed != nullptr;
     };

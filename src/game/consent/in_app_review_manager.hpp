@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/store_review.hpp"
+#include "engine/services/i_store_review.hpp"
 #include "game/utils/engine_names.hpp"
 
 #include <functional>

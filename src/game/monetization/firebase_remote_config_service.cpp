@@ -1,8 +1,8 @@
 #include "game/monetization/firebase_remote_config_service.hpp"
 
 #include "engine/core/globals.hpp"
-#include "engine/services/crash_reporter.hpp"
-#include "engine/services/remote_values.hpp"
+#include "engine/services/i_crash_reporter.hpp"
+#include "engine/services/i_remote_values.hpp"
 #include "game/monetization/remote_configs.hpp"
 #include "game/utils/log.hpp"
 

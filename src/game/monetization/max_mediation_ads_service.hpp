@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/di/entry_points.hpp"
-#include "engine/services/ad_mediation.hpp"
+#include "engine/services/i_ad_mediation.hpp"
 #include "game/analytics/i_analytics_service.hpp"
 #include "game/monetization/ads_config_so.hpp"
 #include "game/monetization/i_ads_service.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/graphics/draw_list.hpp"
-#include "platform/picture/paint_target.hpp"
+#include "platform/picture/i_paint_target.hpp"
 #include "platform/picture/raster_cache.hpp"
 
 namespace Platform {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/picture/paint_target.hpp"
+#include "platform/picture/i_paint_target.hpp"
 
 namespace Platform {
 

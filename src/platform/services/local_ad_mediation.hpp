@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/task.hpp"
-#include "engine/services/ad_mediation.hpp"
+#include "engine/services/i_ad_mediation.hpp"
 
 namespace Platform {
 

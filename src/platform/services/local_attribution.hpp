@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/attribution.hpp"
+#include "engine/services/i_attribution.hpp"
 #include "platform/services/journal.hpp"
 #include "platform/services/local_consent.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/consent.hpp"
+#include "engine/services/i_consent.hpp"
 #include "engine/storage/durable_store.hpp"
 
 #include <optional>

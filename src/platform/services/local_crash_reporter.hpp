@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/log.hpp"
-#include "engine/services/crash_reporter.hpp"
+#include "engine/services/i_crash_reporter.hpp"
 #include "platform/services/journal.hpp"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/event_collector.hpp"
+#include "engine/services/i_event_collector.hpp"
 #include "platform/services/journal.hpp"
 #include "platform/services/local_consent.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/remote_values.hpp"
+#include "engine/services/i_remote_values.hpp"
 #include "engine/storage/durable_store.hpp"
 #include "platform/services/local_services.hpp"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/services/device.hpp"
+#include "engine/services/i_store_review.hpp"
 #include "engine/services/service_settings.hpp"
-#include "engine/services/store_review.hpp"
 #include "platform/services/later.hpp"
 
 namespace Platform {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/audio_output.hpp"
+#include "engine/audio/i_audio_output.hpp"
 #include "platform/sound/openal_context.hpp"
 
 #include <memory>

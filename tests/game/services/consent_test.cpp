@@ -1,5 +1,5 @@
-#include "engine/services/ad_mediation.hpp"
-#include "engine/services/consent.hpp"
+#include "engine/services/i_ad_mediation.hpp"
+#include "engine/services/i_consent.hpp"
 #include "engine/services/service_settings.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"

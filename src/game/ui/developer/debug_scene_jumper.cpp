@@ -4,7 +4,7 @@
 #include "engine/core/time.hpp"
 #include "engine/graphics/screen.hpp"
 #include "engine/input/input.hpp"
-#include "engine/services/ad_mediation.hpp"
+#include "engine/services/i_ad_mediation.hpp"
 #include "game/utils/log.hpp"
 
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "engine/content/fields.hpp"
 #include "engine/core/time.hpp"
-#include "engine/services/consent.hpp"
+#include "engine/services/i_consent.hpp"
 #include "engine/services/service_settings.hpp"
 #include "engine/storage/save_file.hpp"
 #include "game/audio/mixer_switches.hpp"
