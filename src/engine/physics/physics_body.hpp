@@ -23,6 +23,9 @@ public:
     /// Takes part in the simulation, as that transform's body; null takes it out.
     void Follow(Transform* transform);
     bool IsOn() const { return _transform && !_isLost; }
+    /// Whether it is on, and has caught up with its transform.
+    bool IsInStep() const { return IsOn() && !_isChanged; }
+    Vec2 Position() const { return _position; }
     /// True while it is writing its own movement to its transform.
     bool IsWriting() const { return _isWriting; }
 

@@ -71,6 +71,11 @@ void Rigidbody::SetAngularVelocity(float velocity) {
     _body->Native().SetAngularVelocity(ToRadians(Sane(velocity, "angular velocity")));
 }
 
+Vec2 Rigidbody::Position() const {
+    // The body's own copy is at hand, where in a crowd the transform would have to be fetched from far memory.
+    return _body->IsInStep() ? _body->Position() : Vec2(GetTransform().Position());
+}
+
 void Rigidbody::MovePosition(Vec2 position) {
     _body->MoveTo(Sane(position, "position"));
 }

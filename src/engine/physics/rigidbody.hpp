@@ -50,7 +50,7 @@ public:
     float AngularVelocity() const;
     void SetAngularVelocity(float velocity);
 
-    Vec2 Position() const { return GetTransform().Position(); }
+    Vec2 Position() const;
     /// Teleports it.
     void SetPosition(Vec2 position) { GetTransform().SetPosition(position); }
     /// Carries it there during the next step, pushing what is in the way, and leaves it at rest.
