@@ -46,8 +46,8 @@ private:
     Routine _stepUp;
 
     /// Seconds for which a jump is accepted after leaving the ground, and remembered before reaching it.
-    float _coyoteTime = 0.15F;
-    float _jumpBufferTime = 0.15F;
+    float _coyoteTime = Strategies::JumpGrace;
+    float _jumpBufferTime = Strategies::JumpGrace;
     float _coyoteTimeCounter = 0;
     float _jumpBufferCounter = 0;
     /// It has jumped, and the ground that the check may still find is the one that it is leaving.

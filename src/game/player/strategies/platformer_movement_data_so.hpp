@@ -4,6 +4,10 @@
 
 namespace Quillane::Player::Strategies {
 
+/// Seconds by which a jump may come after leaving the ground, or before reaching it. Every body that runs as the player
+/// does is forgiven this much, whether it starts so or is retuned on the way.
+inline constexpr float JumpGrace = 0.15F;
+
 /// Retunes the `PlatformerMovement` that an object already has.
 class PlatformerMovementDataSO final : public MovementStrategyDataSO {
 public:
@@ -12,8 +16,8 @@ public:
 
     float MoveSpeed = 8;
     float JumpForce = 15;
-    float CoyoteTime = 0.15F;
-    float JumpBufferTime = 0.15F;
+    float CoyoteTime = JumpGrace;
+    float JumpBufferTime = JumpGrace;
 };
 
 } // namespace Quillane::Player::Strategies
