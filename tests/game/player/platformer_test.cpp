@@ -16,6 +16,30 @@ protected:
         return Game.RunUntil([&] { return Body().Velocity().y > 5; }, seconds);
     }
 
+    /// Frames in `seconds`, the last of which delivers a key that is tapped now.
+    int FramesTo(double seconds) const { return static_cast<int>(std::lround(seconds * Game.FramesPerSecond)); }
+
+    /// Runs off the end of a block, and taps Space for the frame `seconds` after the first one in the air.
+    void PressAfterLedge(double seconds) {
+        Begin(Block({-3, -1}, {1, 0}));
+        Game.Hold(Key::D);
+        ASSERT_TRUE(Game.RunUntil([&] { return !IsGrounded(); }));
+        Game.Frames(FramesTo(seconds) - 1);
+        Tap(Key::Space);
+    }
+
+    /// Drops onto a floor, and taps Space for the frame `seconds` before the first one on the floor.
+    void PressBeforeLanding(double seconds) {
+        Begin(Floor(), {0, 3});
+        int framesToLand = 0;
+        for (; !IsGrounded(); ++framesToLand) {
+            Game.Frames();
+        }
+        Begin(Floor(), {0, 3});
+        Game.Frames(framesToLand - FramesTo(seconds) - 1);
+        Tap(Key::Space);
+    }
+
     Vec2 DrawnPosition() const {
         return Vec2(Hero().GetTransform().DrawnMatrix()[3]) + Hero().Require<Engine::SpriteRenderer>().DrawOffset();
     }
@@ -40,28 +64,21 @@ TEST_F(PlatformerTest, AJumpHasTheMeasuresThatLevelsAreBuiltOnAtAnyFrameRate) {
     }
 }
 
-TEST_F(PlatformerTest, AJumpIsRememberedShortlyBeforeLanding) {
-    for (const auto& [framesEarly, jumps] : {std::pair(6, true), {9, false}}) {
-        Begin(Floor(), {0, 3});
-        int framesToLand = 0;
-        for (; !IsGrounded(); ++framesToLand) {
-            Game.Frames();
+TEST_F(PlatformerTest, AJumpIsForgivenForAWhileEitherSideOfStandingAtAnyFrameRate) {
+    struct Case {
+        bool IsBeforeLanding;
+        double Seconds;
+        bool Jumps;
+    };
+    for (const int rate : {30, 60, 144}) {
+        for (const auto& [isBeforeLanding, seconds, jumps] :
+             {Case{false, 0.1, true}, {false, 0.2, false}, {true, 0.1, true}, {true, 0.2, false}}) {
+            SCOPED_TRACE(testing::Message() << rate << " Hz, " << seconds << " s "
+                                            << (isBeforeLanding ? "before landing" : "after the ledge"));
+            Game.FramesPerSecond = rate;
+            isBeforeLanding ? PressBeforeLanding(seconds) : PressAfterLedge(seconds);
+            EXPECT_EQ(JumpsWithin(0.5), jumps);
         }
-        Begin(Floor(), {0, 3});
-        Game.Frames(framesToLand - framesEarly);
-        Tap(Key::Space);
-        EXPECT_EQ(JumpsWithin(0.5), jumps) << framesEarly;
-    }
-}
-
-TEST_F(PlatformerTest, AJumpIsAcceptedShortlyAfterALedge) {
-    for (const auto& [framesLate, jumps] : {std::pair(3, true), {6, false}}) {
-        Begin(Block({-3, -1}, {1, 0}));
-        Game.Hold(Key::D);
-        ASSERT_TRUE(Game.RunUntil([&] { return !IsGrounded(); }));
-        Game.Frames(framesLate);
-        Tap(Key::Space);
-        EXPECT_EQ(JumpsWithin(0.2), jumps) << framesLate;
     }
 }
 

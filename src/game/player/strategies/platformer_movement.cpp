@@ -68,30 +68,39 @@ void PlatformerMovement::Exit() {
     }
     _coyoteTimeCounter = 0;
     _jumpBufferCounter = 0;
+    _isJumpDue = false;
     _isTakingOff = false;
     _groundRigidbody = nullptr;
     _groundVelocity = Vec2(0);
 }
 
 void PlatformerMovement::HandleUpdate() {
-    const float deltaTime = Engine::Time::DeltaTime();
-    _coyoteTimeCounter = IsGrounded() && !_isTakingOff ? _coyoteTime : _coyoteTimeCounter - deltaTime;
-    _jumpBufferCounter -= deltaTime;
-    if (_rigidbody && _coyoteTimeCounter > 0 && _jumpBufferCounter > 0) {
+    if (!_rigidbody) {
+        return;
+    }
+    LookAtGround();
+    if (_isJumpDue || MayJump()) {
         Jump();
     }
 }
 
 void PlatformerMovement::HandlePhysicsUpdate() {
-    if (!_rigidbody || _stepUp.IsRunning()) {
+    if (!_rigidbody) {
+        return;
+    }
+    // The bodies stand where the last step left them. In a frame of several steps no update sees them there, so the
+    // step judges the jump and the update takes it.
+    const bool isGrounded = LookAtGround();
+    _isJumpDue = _isJumpDue || MayJump();
+    // What is left of both windows once the coming step has been taken.
+    _coyoteTimeCounter -= Engine::Time::FixedDeltaTime;
+    _jumpBufferCounter -= Engine::Time::FixedDeltaTime;
+    if (_stepUp.IsRunning()) {
         return;
     }
     MeasureGroundVelocity();
     Run(_groundVelocity.x);
-    if (_isTakingOff) {
-        // A ceiling may end the jump before the ground is out of reach.
-        _isTakingOff = _rigidbody->Velocity().y > _groundVelocity.y + RestingSpeed && IsGrounded();
-    } else if (GetCurrentInput().x != 0 && IsGrounded()) {
+    if (isGrounded && !_isTakingOff && GetCurrentInput().x != 0) {
         TryStepUp();
     }
 }
@@ -127,9 +136,20 @@ void PlatformerMovement::ApplyData(Ref<const Strategies::PlatformerMovementDataS
     _jumpBufferTime = data->JumpBufferTime;
 }
 
+bool PlatformerMovement::LookAtGround() {
+    const bool isGrounded = IsGrounded();
+    // A ceiling may end the jump before the ground is out of reach.
+    _isTakingOff = _isTakingOff && isGrounded && _rigidbody->Velocity().y > _groundVelocity.y + RestingSpeed;
+    if (isGrounded && !_isTakingOff) {
+        _coyoteTimeCounter = _coyoteTime;
+    }
+    return isGrounded;
+}
+
 void PlatformerMovement::Jump() {
     _coyoteTimeCounter = 0;
     _jumpBufferCounter = 0;
+    _isJumpDue = false;
     _isTakingOff = true;
     PushOff(1, _groundVelocity);
 }

@@ -13,6 +13,7 @@ public:
 
     void Enter() override;
     void Exit() override;
+    /// Jumps when the ground was under it a moment before or after the press.
     void HandleUpdate() override;
     void HandlePhysicsUpdate() override;
     /// Only notes the wish; the jump follows in the first update that allows it.
@@ -25,6 +26,9 @@ public:
     void ApplyData(Ref<const Strategies::PlatformerMovementDataSO> data);
 
 private:
+    /// Looks at the ground where the bodies are now, and restarts the grace after a ledge while it stands.
+    bool LookAtGround();
+    bool MayJump() const { return _coyoteTimeCounter > 0 && _jumpBufferCounter > 0; }
     void Jump();
     void MeasureGroundVelocity();
     void TryStepUp();
@@ -48,8 +52,11 @@ private:
     /// Seconds for which a jump is accepted after leaving the ground, and remembered before reaching it.
     float _coyoteTime = Strategies::JumpGrace;
     float _jumpBufferTime = Strategies::JumpGrace;
+    /// Seconds left of either window, counted in physics steps, so that they last as long at any frame rate.
     float _coyoteTimeCounter = 0;
     float _jumpBufferCounter = 0;
+    /// A physics step saw both windows open, and the next update jumps.
+    bool _isJumpDue = false;
     /// It has jumped, and the ground that the check may still find is the one that it is leaving.
     bool _isTakingOff = false;
 
