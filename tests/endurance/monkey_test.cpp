@@ -20,7 +20,8 @@ using testing::IsEmpty;
 constexpr int LevelCount = 30;
 constexpr int SecondsOfARun = 60;
 
-constexpr std::array TimeStoppers{"PauseMenuPopup", "RatingPopup", "NoInternetPopup", "DeveloperPanel"};
+/// The popups that stop time, and the developer menu's panel.
+constexpr std::array TimeStoppers{"PauseMenuPopup", "RatingPopup", "NoInternetPopup", "Panel"};
 
 /// How the error lines begin that an outside service earns by failing without a network.
 constexpr std::array OfflineFailures{
