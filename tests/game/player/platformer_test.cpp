@@ -71,8 +71,11 @@ TEST_F(PlatformerTest, AJumpIsForgivenForAWhileEitherSideOfStandingAtAnyFrameRat
         bool Jumps;
     };
     for (const int rate : {30, 60, 144}) {
-        for (const auto& [isBeforeLanding, seconds, jumps] :
-             {Case{false, 0.1, true}, {false, 0.2, false}, {true, 0.1, true}, {true, 0.2, false}}) {
+        for (const auto& [isBeforeLanding, seconds, jumps] : {Case{false, 0.1, true},
+                                                              {false, 0.13, true},
+                                                              {false, 0.2, false},
+                                                              {true, 0.1, true},
+                                                              {true, 0.2, false}}) {
             SCOPED_TRACE(testing::Message() << rate << " Hz, " << seconds << " s "
                                             << (isBeforeLanding ? "before landing" : "after the ledge"));
             Game.FramesPerSecond = rate;
