@@ -3,7 +3,6 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/time.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -17,33 +16,27 @@ bool SilentOutput::Voice::IsPlaying() const {
     return Clip && (Settings.Loop || Position() < Clip->Seconds() - Clock::Tolerance);
 }
 
-SilentOutput::SilentOutput() {
-    constexpr std::size_t EnoughForALevel = 32;
-    _voices.reserve(EnoughForALevel);
-}
-
 void SilentOutput::Play(Identity source, const AudioClip& clip, const Playback& playback) {
     Stop(source);
-    _voices.push_back({.Source = source, .Clip = &clip, .Settings = playback, .MarkTime = Time::UnscaledNow()});
+    _voices.Add({.Source = source, .Clip = &clip, .Settings = playback, .MarkTime = Time::UnscaledNow()});
 }
 
 void SilentOutput::Adjust(Identity source, const Playback& playback) {
-    for (Voice& voice : _voices) {
-        if (voice.Source == source && voice.Settings != playback && voice.IsPlaying()) {
-            voice.MarkPosition = voice.Position();
-            voice.MarkTime = Time::UnscaledNow();
-            voice.Settings = playback;
-        }
+    Voice* voice = _voices.Find(source);
+    if (voice && voice->Settings != playback && voice->IsPlaying()) {
+        voice->MarkPosition = voice->Position();
+        voice->MarkTime = Time::UnscaledNow();
+        voice->Settings = playback;
     }
 }
 
 void SilentOutput::Stop(Identity source) {
-    std::erase_if(_voices, [&](const Voice& voice) { return voice.Source == source; });
+    _voices.Remove(source);
 }
 
 bool SilentOutput::IsPlaying(Identity source) const {
-    return std::ranges::any_of(_voices,
-                               [&](const Voice& voice) { return voice.Source == source && voice.IsPlaying(); });
+    const Voice* voice = _voices.Find(source);
+    return voice && voice->IsPlaying();
 }
 
 } // namespace Engine

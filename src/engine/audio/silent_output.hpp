@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/audio/i_audio_output.hpp"
+#include "engine/audio/voice_table.hpp"
 #include "engine/core/ref.hpp"
 
 #include <span>
-#include <vector>
 
 namespace Engine {
 
@@ -24,18 +24,16 @@ public:
         double MarkTime = 0;
     };
 
-    SilentOutput();
-
     void Play(Identity source, const AudioClip& clip, const Playback& playback) override;
     void Adjust(Identity source, const Playback& playback) override;
     void Stop(Identity source) override;
     bool IsPlaying(Identity source) const override;
 
-    /// What has been started and not stopped, oldest first.
-    std::span<const Voice> Voices() const { return _voices; }
+    /// What has been started and not stopped, in no particular order.
+    std::span<const Voice> Voices() const { return _voices.All(); }
 
 private:
-    std::vector<Voice> _voices;
+    VoiceTable<Voice> _voices;
 };
 
 } // namespace Engine

@@ -5,7 +5,7 @@
 
 #include <AL/al.h>
 
-#include <algorithm>
+#include <vector>
 
 namespace Platform {
 namespace {
@@ -38,7 +38,7 @@ ALuint Upload(const Engine::AudioClip& clip) {
 } // namespace
 
 OpenAlOutput::~OpenAlOutput() {
-    for (const Voice& voice : _voices) {
+    for (const Voice& voice : _voices.All()) {
         alDeleteSources(1, &voice.AlSource);
     }
     for (const auto& [clip, buffer] : _buffers) {
@@ -59,7 +59,7 @@ void OpenAlOutput::PlayFrom(Engine::Identity source, const Engine::AudioClip& cl
         // Hundreds are sounding already, and one more would not be missed.
         return;
     }
-    _voices.push_back({source, alSource, playback});
+    _voices.Add({source, alSource, playback});
     alSourcei(alSource, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
     alSourcef(alSource, AL_REFERENCE_DISTANCE, ListenerDistance);
     alSourcef(alSource, AL_SEC_OFFSET, static_cast<float>(seconds));
@@ -68,23 +68,23 @@ void OpenAlOutput::PlayFrom(Engine::Identity source, const Engine::AudioClip& cl
 }
 
 void OpenAlOutput::Adjust(Engine::Identity source, const Engine::Playback& playback) {
-    const auto voice = std::ranges::find(_voices, source, &Voice::Source);
-    if (voice != _voices.end() && voice->Settings != playback) {
+    Voice* voice = _voices.Find(source);
+    if (voice && voice->Settings != playback) {
         voice->Settings = playback;
         Apply(voice->AlSource, playback);
     }
 }
 
 void OpenAlOutput::Stop(Engine::Identity source) {
-    if (const auto voice = std::ranges::find(_voices, source, &Voice::Source); voice != _voices.end()) {
+    if (const Voice* voice = _voices.Find(source)) {
         alDeleteSources(1, &voice->AlSource);
-        _voices.erase(voice);
+        _voices.Remove(source);
     }
 }
 
 bool OpenAlOutput::IsPlaying(Engine::Identity source) const {
     ALint state = AL_STOPPED;
-    if (const auto voice = std::ranges::find(_voices, source, &Voice::Source); voice != _voices.end()) {
+    if (const Voice* voice = _voices.Find(source)) {
         alGetSourcei(voice->AlSource, AL_SOURCE_STATE, &state);
     }
     return state == AL_PLAYING;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/audio/i_audio_output.hpp"
+#include "engine/audio/voice_table.hpp"
 #include "platform/sound/openal_context.hpp"
 
 #include <memory>
 #include <unordered_map>
-#include <vector>
 
 namespace Platform {
 
@@ -38,7 +38,7 @@ private:
     void DropBuffersOfEndedClips();
 
     std::unique_ptr<OpenAlContext> _context;
-    std::vector<Voice> _voices;
+    Engine::VoiceTable<Voice> _voices;
     std::unordered_map<Engine::Identity, Handle> _buffers;
 };
 

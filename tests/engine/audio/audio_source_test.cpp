@@ -5,7 +5,11 @@
 #include "support/test_engine.hpp"
 #include "support/tone.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -56,6 +60,47 @@ TEST_F(AudioSourceTest, ALoopPlaysOutItsRoundWhenReleasedAndStopsWithItsObject) 
     EXPECT_FALSE(source.IsPlaying());
     source.Play();
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, ManySourcesEachKeepTheirOwnVoice) {
+    Game.WriteFile("Tone.wav", Testing::ToneWav(1));
+    std::string objects;
+    for (int i = 0; i < 100; ++i) {
+        objects += fmt::format("{{name: Speaker{}, AudioSource: {{clip: Tone}}}}, ", i);
+    }
+    Game.Load("objects: [" + objects + "]");
+    struct Expected {
+        AudioSource* Source;
+        int Frames;
+        int Start = 0;
+    };
+    std::vector<Expected> sources;
+    for (int i = 0; i < 100; ++i) {
+        auto& source = Game.Find<AudioSource>(fmt::format("Speaker{}", i));
+        // Lasting 60, 30 and 20 frames.
+        source.Pitch = static_cast<float>(1 + i % 3);
+        source.Play();
+        sources.push_back({&source, 60 / (1 + i % 3)});
+    }
+
+    for (int frame = 0; frame <= 80; ++frame) {
+        if (frame == 10) {
+            for (int i = 0; i < 100; i += 4) {
+                sources[i].Source->Stop();
+                sources[i].Frames = 0;
+            }
+        }
+        if (frame == 15) {
+            for (int i = 0; i < 100; i += 7) {
+                sources[i].Source->Play();
+                sources[i] = {sources[i].Source, 60 / (1 + i % 3), 15};
+            }
+        }
+        for (const auto& [source, frames, start] : sources) {
+            ASSERT_EQ(source->IsPlaying(), frame < start + frames) << source->Object().Name() << " at frame " << frame;
+        }
+        Game.Frames();
+    }
 }
 
 TEST_F(AudioSourceTest, AFileThatCannotBePlayedIsAContentErrorThatNamesIt) {
