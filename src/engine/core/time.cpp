@@ -29,6 +29,10 @@ bool Clock::TakeStep() {
     return true;
 }
 
+int Clock::StepsDue() const {
+    return Scale == 0 ? 0 : static_cast<int>(std::floor((_owed + Tolerance) / StepLength));
+}
+
 float Clock::StepFraction() const {
     return static_cast<float>(std::clamp(_owed / StepLength, 0.0, 1.0));
 }

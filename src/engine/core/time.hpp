@@ -19,6 +19,8 @@ public:
     void BeginFrame(double seconds);
     /// Whether another physics step is due in this frame; it is then no longer owed.
     bool TakeStep();
+    /// How many physics steps this frame still owes.
+    int StepsDue() const;
     /// How far scaled time has run past the last step, from 0 to 1 of a step.
     float StepFraction() const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/sane_values.hpp"
+#include "engine/scene/transform.hpp"
 
 #include <algorithm>
 
@@ -92,8 +93,23 @@ void OverlapPoint(Vec2 point, std::vector<Collider*>& found) {
     std::ranges::sort(found, {}, [](const Collider* collider) { return PhysicsShape::Of(*collider).Serial(); });
 }
 
+void Teleport(Transform& transform, Vec3 position) {
+    PhysicsWorld& world = Global<PhysicsWorld>();
+    world.BeginJumps();
+    transform.SetPosition(position);
+    world.EndJumps();
+}
+
+void BeginSteps(int steps) {
+    Global<PhysicsWorld>().BeginSteps(steps);
+}
+
 void Step() {
     Global<PhysicsWorld>().Step();
+}
+
+void EndSteps() {
+    Global<PhysicsWorld>().EndSteps();
 }
 
 void Interpolate(float fraction) {

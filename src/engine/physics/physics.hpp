@@ -9,6 +9,7 @@
 namespace Engine {
 
 class Collider;
+class Transform;
 
 struct RayHit {
     Collider* HitCollider = nullptr;
@@ -34,10 +35,19 @@ Collider* OverlapCircle(Vec2 center, float radius, LayerMask layers);
 /// Replaces the contents of `found` with every collider that covers `point`, triggers too, oldest first.
 void OverlapPoint(Vec2 point, std::vector<Collider*>& found);
 
+/// Puts `transform` at `position`, and the bodies that it carries jump there with it. Any other move through a
+/// transform that is made between one frame's steps and the next is covered across the next frame's steps, so that what
+/// moves fast at a low frame rate still meets whatever lies on its way.
+void Teleport(Transform& transform, Vec3 position);
+
 // The frame loop's steps.
 
+/// The frame is about to take that many steps.
+void BeginSteps(int steps);
 /// Moves the bodies by one step, then delivers the contacts.
 void Step();
+/// The frame has taken its steps, or time was stopped before it could.
+void EndSteps();
 /// Has each moving body drawn `fraction` of the way through its last step.
 void Interpolate(float fraction);
 

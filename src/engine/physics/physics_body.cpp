@@ -17,6 +17,9 @@ namespace {
 constexpr float Rounding = 1e-4F;
 /// A platform that changes its speed by more at once leaves its riders behind, in units a second.
 constexpr float GentlestJolt = 5;
+/// A body moved further than Box2D would carry it in one step, in units or radians, is taken to jump there.
+constexpr float LongestJourney = b2_maxTranslation;
+constexpr float WidestJourneyTurn = b2_maxRotation;
 
 Quat TurnAboutZ(float radians) {
     return {std::cos(radians / 2), 0, 0, std::sin(radians / 2)};
@@ -55,6 +58,7 @@ b2MassData SumAreas(const std::vector<PhysicsShape*>& shapes, bool ofTriggers) {
 } // namespace
 
 PhysicsBody::PhysicsBody(b2BodyType type) : _world(Global<PhysicsWorld>()), _native(CreateBody(_world.Native(), type)) {
+    _world.CountBody(1);
     if (type != b2_staticBody) {
         _world.AddMovable(*this);
     }
@@ -69,6 +73,7 @@ PhysicsBody::~PhysicsBody() {
     }
     Hinge.reset();
     _world.Native().DestroyBody(&_native);
+    _world.CountBody(-1);
 }
 
 void PhysicsBody::Follow(Transform* transform) {
@@ -85,6 +90,7 @@ void PhysicsBody::Follow(Transform* transform) {
     }
     _targetPosition.reset();
     _targetAngle.reset();
+    _journey.reset();
     MarkChanged();
 }
 
@@ -117,6 +123,7 @@ void PhysicsBody::SetMass(float mass) {
 
 void PhysicsBody::OnPlacementChanged() {
     if (!_isWriting) {
+        _mustJump = _mustJump || !_world.MayTravel();
         MarkChanged();
     }
 }
@@ -136,13 +143,69 @@ void PhysicsBody::Place() {
             Log::Error("Its position or rotation is out of range, so it is left out of physics.", _transform);
         }
         if (!isLost) {
-            Teleport(position, NearestTurn(std::atan2(-up.x, up.y), _angle));
+            const float angle = NearestTurn(std::atan2(-up.x, up.y), _angle);
+            if (MayTravelTo(position, angle)) {
+                const Vec2 from = _journey ? _journey->FromPosition : _position;
+                _journey = {from, _journey ? _journey->FromAngle : _angle, position, angle};
+                if (!std::exchange(_isTravelling, true)) {
+                    _world.AddTraveller(*this);
+                }
+            } else {
+                _journey.reset();
+            }
+            // Questions to the world see it where its transform is until the step.
+            Teleport(position, angle);
             _mirror = TurnAboutZ(-_angle) * _transform->Rotation();
         }
     }
+    _mustJump = false;
     if (_native.IsEnabled() != IsOn()) {
         _native.SetEnabled(IsOn());
     }
+}
+
+bool PhysicsBody::MayTravelTo(Vec2 position, float angle) const {
+    // What has only just come into the simulation, or moves by its own velocity, arrives at once.
+    if (_mustJump || !_native.IsEnabled() || _native.GetType() == b2_dynamicBody || Hinge) {
+        return false;
+    }
+    const Vec2 fromPosition = _journey ? _journey->FromPosition : _position;
+    const float fromAngle = _journey ? _journey->FromAngle : _angle;
+    return IsWithin(position - fromPosition, LongestJourney) && std::abs(angle - fromAngle) <= WidestJourneyTurn;
+}
+
+void PhysicsBody::Travel(int stepsLeft) {
+    if (_journey && IsOn()) {
+        Journey& journey = *_journey;
+        const Vec2 wasAt = _position;
+        const float wasTurned = _angle;
+        if (stepsLeft <= 1) {
+            journey.FromPosition = journey.ToPosition;
+            journey.FromAngle = journey.ToAngle;
+        } else {
+            const float share = 1.0F / static_cast<float>(stepsLeft);
+            journey.FromPosition += (journey.ToPosition - journey.FromPosition) * share;
+            journey.FromAngle += (journey.ToAngle - journey.FromAngle) * share;
+        }
+        Teleport(journey.FromPosition, journey.FromAngle);
+        _native.SetAwake(true);
+        if (_position != wasAt || _angle != wasTurned) {
+            for (PhysicsShape* shape : _shapes) {
+                shape->NoteMovement(_position - wasAt);
+            }
+        }
+    }
+    if (stepsLeft <= 1) {
+        _journey.reset();
+        _isTravelling = false;
+    }
+}
+
+void PhysicsBody::Arrive() {
+    if (_journey) {
+        Travel(1);
+    }
+    _isTravelling = false;
 }
 
 void PhysicsBody::Teleport(Vec2 position, float angle) {

@@ -51,6 +51,12 @@ public:
     /// Wakes what it may have left unsupported or be pushing.
     void WakeNeighbours();
 
+    // Covering a move that was made between frames: a share of what is left before each of the frame's steps.
+
+    void Travel(int stepsLeft);
+    /// Goes the rest of the way at once.
+    void Arrive();
+
     // A step, in this order.
 
     void BeginStep();
@@ -61,7 +67,17 @@ public:
     void Interpolate(float fraction) const;
 
 private:
+    /// Where a move through the transform began, and where it leads.
+    struct Journey {
+        Vec2 FromPosition;
+        float FromAngle;
+        Vec2 ToPosition;
+        float ToAngle;
+    };
+
     void OnPlacementChanged() override;
+    /// Whether a move to there may be covered across the next frame's steps, rather than jumped.
+    bool MayTravelTo(Vec2 position, float angle) const;
     void Teleport(Vec2 position, float angle);
     void UpdateMass();
     void AimAtTargets();
@@ -90,9 +106,14 @@ private:
     std::optional<float> _targetAngle;
     /// The vertical speed at which it was carried in the last step.
     float _climb = 0;
+    std::optional<Journey> _journey;
 
     bool _isChanged = false;
     bool _isWriting = false;
+    /// On the world's list of those that travel.
+    bool _isTravelling = false;
+    /// Its transform was moved while the frame's steps were being taken, or by a teleport.
+    bool _mustJump = false;
     /// Its transform is out of range.
     bool _isLost = false;
 };

@@ -50,6 +50,14 @@ void PhysicsWorld::AddMovable(PhysicsBody& body) {
     _moved.reserve(_movables.capacity());
 }
 
+void PhysicsWorld::CountBody(int change) {
+    _bodyCount += change;
+    // Room for every body is made as they come, so that moving them during play allocates nothing.
+    if (_travellers.capacity() < _bodyCount) {
+        _travellers.reserve(2 * _bodyCount);
+    }
+}
+
 void PhysicsWorld::Sync() {
     if (_changedBodies.empty() && _changedShapes.empty()) {
         return;
@@ -64,8 +72,14 @@ void PhysicsWorld::Sync() {
     _changedShapes.clear();
 }
 
+void PhysicsWorld::BeginSteps(int steps) {
+    _stepsLeft = steps;
+    _isStepping = true;
+}
+
 void PhysicsWorld::Step() {
     Sync();
+    Travel();
     std::erase_if(_movables, [](const Ref<PhysicsBody>& body) { return !body; });
     ForEachAlive(_movables, &PhysicsBody::BeginStep);
     _native.Step(Time::FixedDeltaTime, VelocityIterations, PositionIterations);
@@ -75,6 +89,30 @@ void PhysicsWorld::Step() {
     _triggers.Update(_index);
     _collisions.Deliver();
     _triggers.Deliver();
+    _stepsLeft = std::max(_stepsLeft - 1, 0);
+}
+
+void PhysicsWorld::Travel() {
+    if (_travellers.empty()) {
+        return;
+    }
+    const int steps = std::max(_stepsLeft, 1);
+    ForEachAlive(_travellers, [steps](PhysicsBody& body) { body.Travel(steps); });
+    const_cast<b2ContactManager&>(_native.GetContactManager()).FindNewContacts();
+    ForEachAlive(_travellers, &PhysicsBody::WakeNeighbours);
+    if (steps == 1) {
+        _travellers.clear();
+    }
+}
+
+void PhysicsWorld::EndSteps() {
+    // When time stops in the middle of a frame, its remaining steps are not taken.
+    if (_stepsLeft > 0) {
+        ForEachAlive(_travellers, &PhysicsBody::Arrive);
+        _travellers.clear();
+    }
+    _stepsLeft = 0;
+    _isStepping = false;
 }
 
 void PhysicsWorld::WriteTransforms() {

@@ -27,10 +27,23 @@ public:
     /// Brings the simulation up to date with the changes that were noted.
     void Sync();
 
+    /// Whether a body that is moved through its transform now may cover that move across the next frame's steps.
+    bool MayTravel() const { return !_isStepping && !_isJumping; }
+    /// Until `EndJumps`, what is moved jumps.
+    void BeginJumps() { _isJumping = true; }
+    void EndJumps() { _isJumping = false; }
+    void AddTraveller(PhysicsBody& body) { _travellers.emplace_back(&body); }
+    /// A body has been made, or has ended.
+    void CountBody(int change);
+
+    void BeginSteps(int steps);
     void Step();
+    void EndSteps();
     void Interpolate(float fraction);
 
 private:
+    /// Carries each traveller its share of the way, before a step.
+    void Travel();
     void WriteTransforms();
 
     CollisionTracker _collisions;
@@ -39,12 +52,19 @@ private:
     b2Body* _ground;
     b2BroadPhase _index;
     std::uint64_t _serial = 0;
+    /// Of the frame's steps, those not yet taken.
+    int _stepsLeft = 0;
+    std::size_t _bodyCount = 0;
+    bool _isStepping = false;
+    bool _isJumping = false;
 
     std::vector<Ref<PhysicsBody>> _movables;
     /// Those that moved in the last step.
     std::vector<Ref<PhysicsBody>> _moved;
     std::vector<Ref<PhysicsBody>> _changedBodies;
     std::vector<Ref<PhysicsShape>> _changedShapes;
+    /// Those covering a move across the frame's steps.
+    std::vector<Ref<PhysicsBody>> _travellers;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/physics/rigidbody.hpp"
 
 #include "engine/content/ranged_fields.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/sane_values.hpp"
 
@@ -74,6 +75,10 @@ void Rigidbody::SetAngularVelocity(float velocity) {
 Vec2 Rigidbody::Position() const {
     // The body's own copy is at hand, where in a crowd the transform would have to be fetched from far memory.
     return _body->IsInStep() ? _body->Position() : Vec2(GetTransform().Position());
+}
+
+void Rigidbody::SetPosition(Vec2 position) {
+    Physics::Teleport(GetTransform(), Vec3(position, GetTransform().Position().z));
 }
 
 void Rigidbody::MovePosition(Vec2 position) {

@@ -52,7 +52,7 @@ public:
 
     Vec2 Position() const;
     /// Teleports it.
-    void SetPosition(Vec2 position) { GetTransform().SetPosition(position); }
+    void SetPosition(Vec2 position);
     /// Carries it there during the next step, pushing what is in the way, and leaves it at rest.
     void MovePosition(Vec2 position);
     /// The same for turning, the short way round, until its up is that many degrees from the world's. A mirrored

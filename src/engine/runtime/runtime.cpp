@@ -53,12 +53,14 @@ void Runtime::Frame(double seconds) {
     Widgets::BeginFrame();
     Global<Input>().Deliver();
     world.StartDue();
+    Physics::BeginSteps(clock.StepsDue());
     while (clock.TakeStep()) {
         world.FixedUpdate();
         scheduler.BeginStep();
         Physics::Step();
         scheduler.ResumeStepWaits();
     }
+    Physics::EndSteps();
     world.Update();
     scheduler.ResumeTimedWaits();
     Global<TweenPlayer>().Advance();

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/utils/log.hpp"
 
@@ -33,7 +34,7 @@ void ScreenWrapper::LateUpdate() {
     }
     if (wrapped != position) {
         _isWrapping = true;
-        GetTransform().SetPosition(wrapped);
+        Engine::Physics::Teleport(GetTransform(), wrapped);
         Log::Info(fmt::format("Player wrapped to new position: {}", Log::TextOf(wrapped)));
     }
 }

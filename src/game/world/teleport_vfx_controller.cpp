@@ -3,6 +3,7 @@
 #include "engine/async/wait.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/core/random.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/player/player_death_vfx_controller.hpp"
@@ -13,7 +14,7 @@ namespace Quillane {
 namespace {
 
 void PutDown(GameObject& player, Vec3 position) {
-    player.GetTransform().SetPosition(position);
+    Engine::Physics::Teleport(player.GetTransform(), position);
     Player::TrySetVisible(player, true);
     if (auto* body = player.GetComponent<Engine::Rigidbody>()) {
         body->SetVelocity(Vec2(0));

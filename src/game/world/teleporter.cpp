@@ -3,6 +3,7 @@
 #include "engine/content/fields.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics/physics.hpp"
 #include "game/utils/log.hpp"
 #include "game/world/teleport_vfx_controller.hpp"
 
@@ -25,7 +26,7 @@ void Teleporter::Teleport(Transform& player) {
     const Vec3 start = player.Position();
     const Vec3 end = destination->GetSpawnPoint().Position();
     if (!_teleportVFXControllerPrefab) {
-        player.SetPosition(end);
+        Engine::Physics::Teleport(player, end);
     } else if (auto* effect =
                    _teleportVFXControllerPrefab.InstantiateAt(start, *this).GetComponent<TeleportVFXController>()) {
         effect->StartTeleport(start, end, &player.Object());

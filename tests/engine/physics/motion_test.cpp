@@ -1,6 +1,7 @@
 #include "physics_fixture.hpp"
 
 #include "engine/physics/hinge_joint.hpp"
+#include "engine/physics/physics.hpp"
 
 #include <fmt/core.h>
 
@@ -225,6 +226,75 @@ TEST_F(BodyMotionTest, DrawingInterpolatesButNotAcrossATeleport) {
     Body("Dot").SetPosition({-5, 0});
     Game.Frames();
     EXPECT_EQ(drawnX(), -5);
+}
+
+/// Runs `Each` at every step, as a script's `FixedUpdate` would.
+class Stepper final : public Component {
+public:
+    std::function<void()> Each;
+
+private:
+    void FixedUpdate() override { Each(); }
+};
+
+TEST_F(BodyMotionTest, AMoveBetweenFramesIsCoveredAcrossTheFramesSteps) {
+    constexpr float Sweep = 1.2F;
+    // Each case has a blade and a mark of its own, a row apart from the others.
+    int row = 0;
+    const auto blade = [&](float x) {
+        ++row;
+        Load(fmt::format(R"(
+- {{name: Blade{0}, position: [{1}, {2}], BoxCollider: {{size: [0.1, 1], isTrigger: true}}, ContactProbe: {{}}}}
+- {{name: Mark{0}, position: [0, {2}], Rigidbody: {{gravityScale: 0}}, CircleCollider: {{radius: 0.05}}}}
+)",
+                         row, x, 3 * row));
+        Game.Frames();
+        return fmt::format("Blade{}", row);
+    };
+    const auto moveTo = [&](const std::string& name, float x) { Place(name).SetPosition({x, 3 * row, 0}); };
+
+    // However many steps a frame holds, a blade swept past a mark in one frame meets it: the frame's first step takes
+    // it its share of the way, which is onto the mark. A teleport takes it all the way at once.
+    for (const int rate : {60, 30, 20, 15}) {
+        for (const bool isKinematic : {false, true}) {
+            const std::string which = fmt::format("{} fps, {}", rate, isKinematic ? "kinematic" : "static");
+            Game.FramesPerSecond = rate;
+            const float start = -Sweep * static_cast<float>(rate) / 60;
+            const std::string name = blade(start);
+            if (isKinematic) {
+                Game.Find(name).AddComponent<Rigidbody>().SetKinematic(true);
+                Game.Frames();
+            }
+
+            moveTo(name, start + Sweep);
+            // Questions to the world see it where it was put, before the steps and after them.
+            std::vector<Collider*> found;
+            Physics::OverlapPoint({start + Sweep, 3 * row + 0.4F}, found);
+            EXPECT_THAT(found, testing::ElementsAre(&Game.Find<Collider>(name))) << which;
+            EXPECT_THAT(Heard(1, name), testing::Contains("enter Mark" + std::to_string(row))) << which;
+            Physics::OverlapPoint({start + Sweep, 3 * row + 0.4F}, found);
+            EXPECT_THAT(found, testing::ElementsAre(&Game.Find<Collider>(name))) << which;
+
+            Physics::Teleport(Place(name), {start, 3 * row, 0});
+            Game.Frames();
+            Probe(name).Take();
+            moveTo(name, start + Sweep);
+            Physics::Teleport(Place(name), {start, 3 * row, 0});
+            EXPECT_THAT(Heard(1, name), testing::IsEmpty()) << which;
+        }
+    }
+
+    // Moved in the first of a frame's two steps, it is all the way there in that step.
+    Game.FramesPerSecond = 30;
+    const std::string name = blade(-Sweep / 2);
+    int steps = 0;
+    Game.Find(name).AddComponent<Stepper>().Each = [&] {
+        if (++steps == 1) {
+            moveTo(name, Sweep / 2);
+        }
+    };
+    EXPECT_THAT(Heard(1, name), testing::IsEmpty());
+    EXPECT_EQ(steps, 2);
 }
 
 class HingeTest : public PhysicsFixture {

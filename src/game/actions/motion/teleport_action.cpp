@@ -1,5 +1,6 @@
 #include "game/actions/motion/teleport_action.hpp"
 
+#include "engine/physics/physics.hpp"
 #include "game/actions/level_action.hpp"
 
 namespace Quillane::Core::Actions {
@@ -10,7 +11,7 @@ public:
     using ActionOf::ActionOf;
 
     void Execute() override {
-        GetTransform().SetPosition(_data->TargetPosition);
+        Engine::Physics::Teleport(GetTransform(), _data->TargetPosition);
         Complete();
     }
 };
