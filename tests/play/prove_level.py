@@ -62,7 +62,9 @@ def prove(level):
     late = re.sub(r"^(?=\s*(tap|down) Space)", TWO_FRAMES, solution, flags=re.MULTILINE)
     level.check("solution with its jumps two frames late", late, won)
 
-    level.check("trap", level.script("trap"), lost)
+    trap = level.script("trap")
+    for rate in ("30", "60", "144"):
+        level.check(f"trap at {rate} fps", trap, lost, "--fps", rate)
     level.check("standing still", "print Player\nwait 30\nprint Player\n", undisturbed)
     level.check("holding right", "down D\nwait 25\n", lambda log: COMPLETED not in log)
     if (SCRIPTS / f"{level.name}.gift").exists():
