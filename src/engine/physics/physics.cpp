@@ -104,6 +104,10 @@ void BeginSteps(int steps) {
     Global<PhysicsWorld>().BeginSteps(steps);
 }
 
+void Travel() {
+    Global<PhysicsWorld>().Travel();
+}
+
 void Step() {
     Global<PhysicsWorld>().Step();
 }

@@ -44,6 +44,9 @@ void Teleport(Transform& transform, Vec3 position);
 
 /// The frame is about to take that many steps.
 void BeginSteps(int steps);
+/// Before each step's `FixedUpdate`: what covers a move made between frames goes its share of the way, so that the
+/// updates see it where the step will.
+void Travel();
 /// Moves the bodies by one step, then delivers the contacts.
 void Step();
 /// The frame has taken its steps, or time was stopped before it could.

@@ -165,8 +165,9 @@ void PhysicsBody::Place() {
 }
 
 bool PhysicsBody::MayTravelTo(Vec2 position, float angle) const {
-    // What has only just come into the simulation, or moves by its own velocity, arrives at once.
-    if (_mustJump || !_native.IsEnabled() || _native.GetType() == b2_dynamicBody || Hinge) {
+    // What has only just come into the simulation, or moves by its own velocity, arrives at once; and so does what the
+    // steps find moved, since they have begun.
+    if (_mustJump || !_world.MayTravel() || !_native.IsEnabled() || _native.GetType() == b2_dynamicBody || Hinge) {
         return false;
     }
     const Vec2 fromPosition = _journey ? _journey->FromPosition : _position;

@@ -79,7 +79,6 @@ void PhysicsWorld::BeginSteps(int steps) {
 
 void PhysicsWorld::Step() {
     Sync();
-    Travel();
     std::erase_if(_movables, [](const Ref<PhysicsBody>& body) { return !body; });
     ForEachAlive(_movables, &PhysicsBody::BeginStep);
     _native.Step(Time::FixedDeltaTime, VelocityIterations, PositionIterations);

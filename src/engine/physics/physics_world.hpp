@@ -37,13 +37,13 @@ public:
     void CountBody(int change);
 
     void BeginSteps(int steps);
+    /// Carries each body that covers a move its share of the way, before a step and the updates that go with it.
+    void Travel();
     void Step();
     void EndSteps();
     void Interpolate(float fraction);
 
 private:
-    /// Carries each traveller its share of the way, before a step.
-    void Travel();
     void WriteTransforms();
 
     CollisionTracker _collisions;

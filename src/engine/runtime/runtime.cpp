@@ -55,6 +55,7 @@ void Runtime::Frame(double seconds) {
     world.StartDue();
     Physics::BeginSteps(clock.StepsDue());
     while (clock.TakeStep()) {
+        Physics::Travel();
         world.FixedUpdate();
         scheduler.BeginStep();
         Physics::Step();

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <memory>
+
 namespace Testing {
 namespace {
 
@@ -254,16 +256,23 @@ TEST_F(BodyMotionTest, AMoveBetweenFramesIsCoveredAcrossTheFramesSteps) {
     const auto moveTo = [&](const std::string& name, float x) { Place(name).SetPosition({x, 3 * row, 0}); };
 
     // However many steps a frame holds, a blade swept past a mark in one frame meets it: the frame's first step takes
-    // it its share of the way, which is onto the mark. A teleport takes it all the way at once.
+    // it its share of the way, which is onto the mark, and a body is seen in each step where that step has it. A
+    // teleport takes it all the way at once.
     for (const int rate : {60, 30, 20, 15}) {
         for (const bool isKinematic : {false, true}) {
             const std::string which = fmt::format("{} fps, {}", rate, isKinematic ? "kinematic" : "static");
             Game.FramesPerSecond = rate;
             const float start = -Sweep * static_cast<float>(rate) / 60;
             const std::string name = blade(start);
+            // Where its own body says it is, at each step.
+            auto seen = std::make_shared<std::vector<float>>();
             if (isKinematic) {
                 Game.Find(name).AddComponent<Rigidbody>().SetKinematic(true);
+                Game.Find(name).AddComponent<Stepper>().Each = [&, name, seen] {
+                    seen->push_back(Body(name).Position().x);
+                };
                 Game.Frames();
+                seen->clear();
             }
 
             moveTo(name, start + Sweep);
@@ -272,6 +281,11 @@ TEST_F(BodyMotionTest, AMoveBetweenFramesIsCoveredAcrossTheFramesSteps) {
             Physics::OverlapPoint({start + Sweep, 3 * row + 0.4F}, found);
             EXPECT_THAT(found, testing::ElementsAre(&Game.Find<Collider>(name))) << which;
             EXPECT_THAT(Heard(1, name), testing::Contains("enter Mark" + std::to_string(row))) << which;
+            EXPECT_EQ(seen->size(), isKinematic ? 60 / rate : 0) << which;
+            for (std::size_t step = 0; step < seen->size(); ++step) {
+                EXPECT_NEAR(seen->at(step), start + Sweep * static_cast<float>((step + 1) * rate) / 60, 1e-5)
+                    << which << ", step " << step;
+            }
             Physics::OverlapPoint({start + Sweep, 3 * row + 0.4F}, found);
             EXPECT_THAT(found, testing::ElementsAre(&Game.Find<Collider>(name))) << which;
 
