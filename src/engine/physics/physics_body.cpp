@@ -332,6 +332,13 @@ bool PhysicsBody::EndStep() {
     }
     _stride = position - std::exchange(_position, position);
     _turn = angle - std::exchange(_angle, angle);
+    if (_journey) {
+        // What is left of a move through its transform starts from where its own motion has taken it.
+        _journey->FromPosition += _stride;
+        _journey->ToPosition += _stride;
+        _journey->FromAngle += _turn;
+        _journey->ToAngle += _turn;
+    }
     WriteTransform();
     for (PhysicsShape* shape : _shapes) {
         shape->NoteMovement(_stride);

@@ -311,6 +311,39 @@ TEST_F(BodyMotionTest, AMoveBetweenFramesIsCoveredAcrossTheFramesSteps) {
     EXPECT_EQ(steps, 2);
 }
 
+/// Runs `Each` at every frame's updates, as a tween would.
+class Ticker final : public Component {
+public:
+    std::function<void()> Each;
+
+private:
+    void Update() override { Each(); }
+};
+
+TEST_F(BodyMotionTest, ABodyThatMovesItselfWhileItsTransformTurnsKeepsItsPace) {
+    // As a path follows its waypoints, while a tween turns the same body.
+    Load("- {name: Wheel, Rigidbody: {isKinematic: true}, BoxCollider: {size: [1, 1]}}");
+    Game.FramesPerSecond = 30;
+    Transform& wheel = Place("Wheel");
+    Game.Find("Wheel").AddComponent<Ticker>().Each = [&] { wheel.Rotate(20); };
+    std::vector<float> read;
+    Game.Find("Wheel").AddComponent<Stepper>().Each = [&] {
+        read.push_back(Body("Wheel").Position().x);
+        Body("Wheel").MovePosition(Body("Wheel").Position() + Vec2(0.1F, 0));
+    };
+    for (int frame = 1; frame <= 4; ++frame) {
+        Game.Frames();
+        // The picture is one step behind, as at any pace: the second step did not start from the frame's first.
+        EXPECT_NEAR(wheel.DrawnMatrix()[3].x, 0.2F * frame - 0.1F, 1e-4) << "frame " << frame;
+    }
+
+    ASSERT_EQ(read.size(), 8);
+    for (std::size_t step = 0; step < read.size(); ++step) {
+        EXPECT_NEAR(read[step], 0.1F * static_cast<float>(step), 1e-4) << "step " << step;
+    }
+    EXPECT_NEAR(wheel.Position().x, 0.8F, 1e-4);
+}
+
 class HingeTest : public PhysicsFixture {
 protected:
     HingeJoint& Hang(float tilt) {
