@@ -354,10 +354,13 @@ void PhysicsBody::HoldCourse() {
 }
 
 void PhysicsBody::WriteTransform() {
+    // While it covers a move through its transform, the transform stays where that move leads, as it was put.
+    const Vec2 position = _journey ? _journey->ToPosition : _position;
+    const float angle = _journey ? _journey->ToAngle : _angle;
     _isWriting = true;
-    _transform->SetPosition(_position);
+    _transform->SetPosition(position);
     if (_turn != 0 || _transform->Parent()) {
-        _transform->SetRotation(TurnAboutZ(_angle) * _mirror);
+        _transform->SetRotation(TurnAboutZ(angle) * _mirror);
     }
     _isWriting = false;
 }

@@ -344,6 +344,33 @@ TEST_F(BodyMotionTest, ABodyThatMovesItselfWhileItsTransformTurnsKeepsItsPace) {
     EXPECT_NEAR(wheel.Position().x, 0.8F, 1e-4);
 }
 
+TEST_F(BodyMotionTest, ABodyThatMovesItselfInOnlyOneOfAFramesStepsStaysWhereItsTransformIs) {
+    // As a path that reaches a waypoint, while a turn that adds to where it was goes on moving the same body.
+    Load("- {name: Lift, Rigidbody: {isKinematic: true}, BoxCollider: {size: [1, 1]}}");
+    Transform& lift = Place("Lift");
+    bool isFirstStep = true;
+    Game.Find("Lift").AddComponent<Ticker>().Each = [&] {
+        lift.SetPosition(lift.Position() + Vec3(0.5F, 0, 0));
+        isFirstStep = true;
+    };
+    Game.Find("Lift").AddComponent<Stepper>().Each = [&] {
+        if (std::exchange(isFirstStep, false)) {
+            Body("Lift").MovePosition(Body("Lift").Position() + Vec2(0, 0.1F));
+        }
+    };
+    for (const int rate : {60, 30, 20}) {
+        Game.FramesPerSecond = rate;
+        Physics::Teleport(lift, Vec3(0));
+        Game.Frames();
+        for (int frame = 1; frame <= 3; ++frame) {
+            Game.Frames();
+            const std::string which = fmt::format("{} fps, frame {}", rate, frame);
+            EXPECT_THAT(Vec2(lift.Position()), IsNear(0.5F * (frame + 1), 0.1F * (frame + 1), 1e-4)) << which;
+            EXPECT_THAT(Body("Lift").Position(), IsNear(0.5F * (frame + 1), 0.1F * (frame + 1), 1e-4)) << which;
+        }
+    }
+}
+
 class HingeTest : public PhysicsFixture {
 protected:
     HingeJoint& Hang(float tilt) {
