@@ -175,6 +175,11 @@ bool PhysicsBody::MayTravelTo(Vec2 position, float angle) const {
     return IsWithin(position - fromPosition, LongestJourney) && std::abs(angle - fromAngle) <= WidestJourneyTurn;
 }
 
+b2Transform PhysicsBody::Placement() const {
+    return _journey && _world.IsStepping() ? b2Transform(ToBox2D(_journey->ToPosition), b2Rot(_journey->ToAngle))
+                                           : Pose();
+}
+
 void PhysicsBody::Travel(int stepsLeft) {
     if (_journey && IsOn()) {
         Journey& journey = *_journey;

@@ -19,6 +19,8 @@ public:
     b2Body& Native() const { return _native; }
     /// From the body's space to the world's. It never scales or mirrors: the shapes do that.
     const b2Transform& Pose() const { return _native.GetTransform(); }
+    /// Where its transform puts it. Between the steps that cover a move through the transform, the body is short of it.
+    b2Transform Placement() const;
 
     /// Takes part in the simulation, as that transform's body; null takes it out.
     void Follow(Transform* transform);

@@ -144,7 +144,9 @@ void PhysicsShape::Update() {
     }
     _isTrigger = _collider.IsTrigger();
     UpdateFilter();
-    if (const Affine toBody = Inverse(Pose()) * ToWorld(); !_toBody || !IsSame(toBody, *_toBody)) {
+    // Between the steps that cover a move, the body is short of where its transform puts it, and the collider goes
+    // with the transform.
+    if (const Affine toBody = Inverse(_body->Placement()) * ToWorld(); !_toBody || !IsSame(toBody, *_toBody)) {
         BuildPieces(toBody);
         UpdateFixtures();
     }

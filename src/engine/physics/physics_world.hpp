@@ -29,6 +29,8 @@ public:
 
     /// Whether a body that is moved through its transform now may cover that move across the next frame's steps.
     bool MayTravel() const { return !_isStepping && !_isJumping; }
+    /// Between `BeginSteps` and `EndSteps`.
+    bool IsStepping() const { return _isStepping; }
     /// Until `EndJumps`, what is moved jumps.
     void BeginJumps() { _isJumping = true; }
     void EndJumps() { _isJumping = false; }

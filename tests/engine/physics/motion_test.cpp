@@ -371,6 +371,33 @@ TEST_F(BodyMotionTest, ABodyThatMovesItselfInOnlyOneOfAFramesStepsStaysWhereItsT
     }
 }
 
+TEST_F(BodyMotionTest, AColliderSwitchedOnDuringTheStepsOfAMoveIsBuiltWhereItsTransformPutsIt) {
+    // As a trigger that arms a part of a ferry that a tween carries.
+    Load(R"(
+- name: Ferry
+  Rigidbody: {isKinematic: true}
+  BoxCollider: {size: [1, 0.2]}
+  children:
+    - {name: Flag, position: [0, 2], BoxCollider: {size: [0.2, 0.2], isTrigger: true, enabled: false}}
+)");
+    Game.FramesPerSecond = 30;
+    bool isMoved = false;
+    Game.Find("Ferry").AddComponent<Ticker>().Each = [&] {
+        if (!std::exchange(isMoved, true)) {
+            Place("Ferry").SetPosition({1, 0, 0});
+        }
+    };
+    // In the first step of the frame that covers the move.
+    Game.Find("Ferry").AddComponent<Stepper>().Each = [&] { Game.Find<Collider>("Flag").SetEnabled(isMoved); };
+    Game.Frames(2);
+
+    std::vector<Collider*> found;
+    Physics::OverlapPoint({1, 2}, found);
+    EXPECT_THAT(found, testing::ElementsAre(&Game.Find<Collider>("Flag")));
+    Physics::OverlapPoint({1.5F, 2}, found);
+    EXPECT_THAT(found, testing::IsEmpty());
+}
+
 class HingeTest : public PhysicsFixture {
 protected:
     HingeJoint& Hang(float tilt) {
