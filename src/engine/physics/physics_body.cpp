@@ -144,9 +144,11 @@ void PhysicsBody::Place() {
         }
         if (!isLost) {
             const float angle = NearestTurn(std::atan2(-up.x, up.y), _angle);
-            if (MayTravelTo(position, angle)) {
-                const Vec2 from = _journey ? _journey->FromPosition : _position;
-                _journey = {from, _journey ? _journey->FromAngle : _angle, position, angle};
+            // A move that is still being covered goes on from where it began.
+            const Journey journey = _journey ? Journey{_journey->FromPosition, _journey->FromAngle, position, angle}
+                                             : Journey{_position, _angle, position, angle};
+            if (MayTake(journey)) {
+                _journey = journey;
                 if (!std::exchange(_isTravelling, true)) {
                     _world.AddTraveller(*this);
                 }
@@ -164,15 +166,14 @@ void PhysicsBody::Place() {
     }
 }
 
-bool PhysicsBody::MayTravelTo(Vec2 position, float angle) const {
+bool PhysicsBody::MayTake(const Journey& journey) const {
     // What has only just come into the simulation, or moves by its own velocity, arrives at once; and so does what the
     // steps find moved, since they have begun.
     if (_mustJump || !_world.MayTravel() || !_native.IsEnabled() || _native.GetType() == b2_dynamicBody || Hinge) {
         return false;
     }
-    const Vec2 fromPosition = _journey ? _journey->FromPosition : _position;
-    const float fromAngle = _journey ? _journey->FromAngle : _angle;
-    return IsWithin(position - fromPosition, LongestJourney) && std::abs(angle - fromAngle) <= WidestJourneyTurn;
+    return IsWithin(journey.ToPosition - journey.FromPosition, LongestJourney) &&
+           std::abs(journey.ToAngle - journey.FromAngle) <= WidestJourneyTurn;
 }
 
 b2Transform PhysicsBody::Placement() const {
@@ -205,13 +206,6 @@ void PhysicsBody::Travel(int stepsLeft) {
         _journey.reset();
         _isTravelling = false;
     }
-}
-
-void PhysicsBody::Arrive() {
-    if (_journey) {
-        Travel(1);
-    }
-    _isTravelling = false;
 }
 
 void PhysicsBody::Teleport(Vec2 position, float angle) {

@@ -53,11 +53,9 @@ public:
     /// Wakes what it may have left unsupported or be pushing.
     void WakeNeighbours();
 
-    // Covering a move that was made between frames: a share of what is left before each of the frame's steps.
-
+    /// Covers a move that was made between frames: a share of what is left before each of the frame's steps, and at
+    /// the last one, or when no step is left, the rest of the way.
     void Travel(int stepsLeft);
-    /// Goes the rest of the way at once.
-    void Arrive();
 
     // A step, in this order.
 
@@ -78,8 +76,8 @@ private:
     };
 
     void OnPlacementChanged() override;
-    /// Whether a move to there may be covered across the next frame's steps, rather than jumped.
-    bool MayTravelTo(Vec2 position, float angle) const;
+    /// Whether the move may be covered across the next frame's steps, rather than jumped.
+    bool MayTake(const Journey& journey) const;
     void Teleport(Vec2 position, float angle);
     void UpdateMass();
     void AimAtTargets();

@@ -107,7 +107,7 @@ void PhysicsWorld::Travel() {
 void PhysicsWorld::EndSteps() {
     // When time stops in the middle of a frame, its remaining steps are not taken.
     if (_stepsLeft > 0) {
-        ForEachAlive(_travellers, &PhysicsBody::Arrive);
+        ForEachAlive(_travellers, [](PhysicsBody& body) { body.Travel(1); });
         _travellers.clear();
     }
     _stepsLeft = 0;

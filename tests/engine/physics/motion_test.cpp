@@ -230,13 +230,16 @@ TEST_F(BodyMotionTest, DrawingInterpolatesButNotAcrossATeleport) {
     EXPECT_EQ(drawnX(), -5);
 }
 
-/// Runs `Each` at every step, as a script's `FixedUpdate` would.
-class Stepper final : public Component {
+/// Runs `EachStep` at every step, as a script's `FixedUpdate` would, and `EachFrame` at every frame's updates, as a
+/// tween would.
+class Hooks final : public Component {
 public:
-    std::function<void()> Each;
+    std::function<void()> EachStep = [] {};
+    std::function<void()> EachFrame = [] {};
 
 private:
-    void FixedUpdate() override { Each(); }
+    void FixedUpdate() override { EachStep(); }
+    void Update() override { EachFrame(); }
 };
 
 TEST_F(BodyMotionTest, AMoveBetweenFramesIsCoveredAcrossTheFramesSteps) {
@@ -268,7 +271,7 @@ TEST_F(BodyMotionTest, AMoveBetweenFramesIsCoveredAcrossTheFramesSteps) {
             auto seen = std::make_shared<std::vector<float>>();
             if (isKinematic) {
                 Game.Find(name).AddComponent<Rigidbody>().SetKinematic(true);
-                Game.Find(name).AddComponent<Stepper>().Each = [&, name, seen] {
+                Game.Find(name).GetOrAddComponent<Hooks>().EachStep = [&, name, seen] {
                     seen->push_back(Body(name).Position().x);
                 };
                 Game.Frames();
@@ -302,7 +305,7 @@ TEST_F(BodyMotionTest, AMoveBetweenFramesIsCoveredAcrossTheFramesSteps) {
     Game.FramesPerSecond = 30;
     const std::string name = blade(-Sweep / 2);
     int steps = 0;
-    Game.Find(name).AddComponent<Stepper>().Each = [&] {
+    Game.Find(name).GetOrAddComponent<Hooks>().EachStep = [&] {
         if (++steps == 1) {
             moveTo(name, Sweep / 2);
         }
@@ -311,23 +314,14 @@ TEST_F(BodyMotionTest, AMoveBetweenFramesIsCoveredAcrossTheFramesSteps) {
     EXPECT_EQ(steps, 2);
 }
 
-/// Runs `Each` at every frame's updates, as a tween would.
-class Ticker final : public Component {
-public:
-    std::function<void()> Each;
-
-private:
-    void Update() override { Each(); }
-};
-
 TEST_F(BodyMotionTest, ABodyThatMovesItselfWhileItsTransformTurnsKeepsItsPace) {
     // As a path follows its waypoints, while a tween turns the same body.
     Load("- {name: Wheel, Rigidbody: {isKinematic: true}, BoxCollider: {size: [1, 1]}}");
     Game.FramesPerSecond = 30;
     Transform& wheel = Place("Wheel");
-    Game.Find("Wheel").AddComponent<Ticker>().Each = [&] { wheel.Rotate(20); };
+    Game.Find("Wheel").GetOrAddComponent<Hooks>().EachFrame = [&] { wheel.Rotate(20); };
     std::vector<float> read;
-    Game.Find("Wheel").AddComponent<Stepper>().Each = [&] {
+    Game.Find("Wheel").GetOrAddComponent<Hooks>().EachStep = [&] {
         read.push_back(Body("Wheel").Position().x);
         Body("Wheel").MovePosition(Body("Wheel").Position() + Vec2(0.1F, 0));
     };
@@ -349,11 +343,11 @@ TEST_F(BodyMotionTest, ABodyThatMovesItselfInOnlyOneOfAFramesStepsStaysWhereItsT
     Load("- {name: Lift, Rigidbody: {isKinematic: true}, BoxCollider: {size: [1, 1]}}");
     Transform& lift = Place("Lift");
     bool isFirstStep = true;
-    Game.Find("Lift").AddComponent<Ticker>().Each = [&] {
+    Game.Find("Lift").GetOrAddComponent<Hooks>().EachFrame = [&] {
         lift.SetPosition(lift.Position() + Vec3(0.5F, 0, 0));
         isFirstStep = true;
     };
-    Game.Find("Lift").AddComponent<Stepper>().Each = [&] {
+    Game.Find("Lift").GetOrAddComponent<Hooks>().EachStep = [&] {
         if (std::exchange(isFirstStep, false)) {
             Body("Lift").MovePosition(Body("Lift").Position() + Vec2(0, 0.1F));
         }
@@ -382,13 +376,13 @@ TEST_F(BodyMotionTest, AColliderSwitchedOnDuringTheStepsOfAMoveIsBuiltWhereItsTr
 )");
     Game.FramesPerSecond = 30;
     bool isMoved = false;
-    Game.Find("Ferry").AddComponent<Ticker>().Each = [&] {
+    Game.Find("Ferry").GetOrAddComponent<Hooks>().EachFrame = [&] {
         if (!std::exchange(isMoved, true)) {
             Place("Ferry").SetPosition({1, 0, 0});
         }
     };
     // In the first step of the frame that covers the move.
-    Game.Find("Ferry").AddComponent<Stepper>().Each = [&] { Game.Find<Collider>("Flag").SetEnabled(isMoved); };
+    Game.Find("Ferry").GetOrAddComponent<Hooks>().EachStep = [&] { Game.Find<Collider>("Flag").SetEnabled(isMoved); };
     Game.Frames(2);
 
     std::vector<Collider*> found;
